@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/key.h"
+
+namespace folio {
+
+// The one door between the viewer's PC and the machine folio runs on: a
+// window with a real keyboard and speaker, or a headless run with a
+// simulated clock. Chosen once, in main.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Whether real key presses can arrive (a window). Without one, a run ends
+  // when the key script has run out.
+  virtual bool HasKeyboard() const = 0;
+  // Blocks until the next real key press, presenting `display` while it
+  // waits. Only called when HasKeyboard(). May throw WindowClosed or
+  // CtrlBreakExit.
+  virtual Key WaitKey(const Display& display) = 0;
+  // Lets `ms` milliseconds pass: real time in a window (keys pressed
+  // meanwhile are kept for later reads), simulated time headless.
+  virtual void Wait(uint32_t ms, const Display& display) = 0;
+  // Milliseconds since the run began (simulated headless).
+  virtual uint64_t NowMs() const = 0;
+  // The PC speaker. `hz` is above 18.
+  virtual void StartTone(int hz) = 0;
+  virtual void StopTone() = 0;
+  // A run-time error ends the run; a window shows its report to the reader.
+  virtual void ShowFatalReport(const std::string& /*report*/) {}
+};
+
+}  // namespace folio

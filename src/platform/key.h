@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace folio {
+
+// One key press as the DOS keyboard delivered it: a character key gives one
+// byte, a key without a character gives 0 and then its scan code. Ctrl+Break
+// gives no byte at all; reading it ends the program.
+struct Key {
+  std::array<uint8_t, 2> bytes{};
+  uint8_t length = 0;
+  bool ctrl_break = false;
+
+  static constexpr Key Char(uint8_t byte) { return Key{{byte, 0}, 1, false}; }
+  static constexpr Key Extended(uint8_t scan) { return Key{{0, scan}, 2, false}; }
+  static constexpr Key Break() { return Key{{0, 0}, 0, true}; }
+
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+}  // namespace folio

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/host.h"
+#include "platform/key.h"
+
+namespace folio {
+
+class ShotWriter;
+
+// The keyboard buffer as ReadKey sees it. Scripted keys come first (each
+// one's first byte read writes a shot when shots are on), then the host's
+// real keyboard; without one, running out of keys writes the final shot and
+// ends the run (KeyScriptEnded).
+class Keyboard {
+ public:
+  Keyboard(Host& host, const Display& display, std::deque<Key> script, ShotWriter* shots);
+
+  // One byte, waiting if none is pending; a key without a character gives 0
+  // here and its scan code on the next call. Ctrl+Break throws CtrlBreakExit.
+  uint8_t ReadKey();
+
+ private:
+  Host& host_;
+  const Display& display_;
+  std::deque<Key> script_;
+  ShotWriter* shots_;
+  int keys_read_ = 0;
+  std::optional<uint8_t> pending_;
+};
+
+// "a".."z" to "A".."Z"; every other byte unchanged.
+constexpr uint8_t UpCase(uint8_t byte) {
+  return (byte >= 'a' && byte <= 'z') ? static_cast<uint8_t>(byte - 32) : byte;
+}
+
+}  // namespace folio

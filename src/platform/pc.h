@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/host.h"
+#include "platform/key.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/shots.h"
+#include "platform/speaker.h"
+#include "platform/text_file.h"
+#include "platform/video.h"
+
+namespace folio {
+
+struct PcSetup {
+  std::filesystem::path book_dir = ".";
+  std::filesystem::path printer_path = "lpt1.prn";
+  std::deque<Key> key_script;
+  std::optional<std::filesystem::path> shots_dir;
+  std::optional<std::filesystem::path> events_path;
+};
+
+// The PC the viewer runs on. The viewer reaches the machine only through
+// these members; the host behind them is a window or a headless run.
+class Pc {
+ public:
+  Pc(Host& host, const PcSetup& setup);
+
+  Host& host;
+  Display display;
+  EventLog events;
+  std::unique_ptr<ShotWriter> shots;
+  Keyboard keyboard;
+  Speaker speaker;
+  Video video;
+  Printer printer;
+  BookFolder files;
+};
+
+}  // namespace folio

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/state.h"
+
+namespace folio {
+
+// The COLOR command.
+void PickColour(Viewer& viewer);
+
+}  // namespace folio

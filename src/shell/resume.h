@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/state.h"
+
+namespace folio {
+
+// Records the current page in "resume", leaves graphics mode and ends the
+// program (throws QuitExit).
+[[noreturn]] void Quit(Viewer& viewer);
+
+// The RESUME command: current_page from "resume" (unclamped); unchanged when
+// the file cannot be opened.
+void ReadResumePosition(Viewer& viewer);
+
+}  // namespace folio

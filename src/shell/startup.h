@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/pc.h"
+
+namespace folio {
+
+// Program start: registers the driver and font, enters graphics mode, sets
+// the starting state and runs the menu loop. Ends only by throwing a
+// ProgramExit.
+[[noreturn]] void RunViewer(Pc& pc);
+
+}  // namespace folio

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/state.h"
+
+namespace folio {
+
+// The ORDER command.
+void PrintOrderForm(Viewer& viewer);
+
+}  // namespace folio
