@@ -1,0 +1,79 @@
+#include <string>
+
+#include "page/page_interpreter.h"
+
+namespace folio {
+namespace {
+
+// The text block's characters sit on a grid of 9 by 9 pixels.
+constexpr int kTextGrid = 9;
+
+}  // namespace
+
+bool PageInterpreter::ReadBlockLine() {
+  if (page_file_.Eof()) return false;
+  line_buffer_ = page_file_.ReadLine();
+  // Only a line with no characters ends a block: blanks are data.
+  return !line_buffer_.empty();
+}
+
+void PageInterpreter::RunSoundBlock() {
+  while (ReadBlockLine()) {
+    const Numbers n = ReadNumbers(line_buffer_, 1, 2);
+    // Sound takes the frequency as an unsigned word.
+    const uint16_t frequency = static_cast<uint16_t>(n[0]);
+    if (frequency == 0) {
+      speaker_.NoSound();
+    } else {
+      speaker_.Sound(frequency);
+    }
+    speaker_.Delay(static_cast<uint16_t>(n[1]));
+  }
+  speaker_.NoSound();
+}
+
+void PageInterpreter::RunPixelBlock() {
+  while (ReadBlockLine()) {
+    const Numbers n = ReadNumbers(line_buffer_, 1, 3);
+    surface_.PutPixel(n[0], n[1], n[2]);
+  }
+}
+
+void PageInterpreter::RunPolylineBlock() {
+  if (!ReadBlockLine()) return;
+  const Numbers first = ReadNumbers(line_buffer_, 1, 2);
+  if (!ReadBlockLine()) return;  // a single point draws nothing
+  const Numbers second = ReadNumbers(line_buffer_, 1, 2);
+  // Only this first segment follows the line thickness: LineTo is thin.
+  surface_.Line(first[0], first[1], second[0], second[1]);
+  surface_.MoveTo(second[0], second[1]);
+  while (ReadBlockLine()) {
+    const Numbers n = ReadNumbers(line_buffer_, 1, 2);
+    surface_.LineTo(n[0], n[1]);
+  }
+}
+
+void PageInterpreter::RunLineBlock() {
+  while (ReadBlockLine()) {
+    const Numbers n = ReadNumbers(line_buffer_, 1, 4);
+    surface_.Line(n[0], n[1], n[2], n[3]);
+  }
+}
+
+void PageInterpreter::RunTextBlock() {
+  // The row's top edge; coordinates wrap as the 16-bit arithmetic they were
+  // made for does.
+  int16_t y = text_origin_y_;
+  while (!page_file_.Eof()) {
+    line_buffer_ = page_file_.ReadLine();
+    if (line_buffer_ == "~") return;
+    int16_t x = text_origin_x_;
+    for (const char& c : line_buffer_) {
+      surface_.OutTextXY(x, y, std::string_view(&c, 1));
+      x = static_cast<int16_t>(x + kTextGrid);
+    }
+    y = static_cast<int16_t>(y + kTextGrid);
+  }
+}
+
+}  // namespace folio

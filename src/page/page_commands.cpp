@@ -1,0 +1,115 @@
+#include <array>
+#include <string_view>
+
+#include "page/page_interpreter.h"
+
+namespace folio {
+namespace {
+
+// One entry of the command table. A command is selected by the first two
+// characters of its line, or by the whole line; its numbers begin at a
+// fixed column whatever stands between the code and that column.
+struct PageCommand {
+  std::string_view code;
+  bool whole_line;
+  std::size_t number_column;
+  int number_count;
+  void (PageInterpreter::*run)(const Numbers&);
+};
+
+using P = PageInterpreter;
+constexpr std::array kCommands{
+    PageCommand{"style1", true, 0, 0, &P::ThinLines},
+    PageCommand{"style3", true, 0, 0, &P::ThickLines},
+    PageCommand{"so", false, 0, 0, &P::SoundBlock},
+    PageCommand{"fa", false, 0, 0, &P::PixelBlock},
+    PageCommand{"dr", false, 0, 0, &P::PolylineBlock},
+    PageCommand{"li", false, 0, 0, &P::LineBlock},
+    PageCommand{"KY", false, 0, 0, &P::ClearBox},
+    PageCommand{"KC", false, 4, 6, &P::CopyArea},
+    PageCommand{"KV", false, 4, 6, &P::MoveArea},
+    PageCommand{"KB", false, 4, 4, &P::RememberBox},
+    PageCommand{"re", false, 11, 4, &P::Rectangle},
+    PageCommand{"ci", false, 8, 3, &P::Circle},
+    PageCommand{"el", false, 9, 6, &P::Ellipse},
+    PageCommand{"fl", false, 7, 2, &P::FloodFill},
+    PageCommand{"te", false, 6, 2, &P::TextBlock},
+    PageCommand{"ch", false, 14, 1, &P::ChooseFillPattern},
+    PageCommand{"de", false, 7, 1, &P::Pause},
+    PageCommand{"bi", false, 7, 2, &P::BigText},
+};
+
+bool Selects(const PageCommand& command, std::string_view line) {
+  if (command.whole_line) return line == command.code;
+  return line.substr(0, 2) == command.code;
+}
+
+}  // namespace
+
+PageInterpreter::PageInterpreter(Viewer& viewer, TextReader page_file)
+    : surface_(viewer.pc.display.graphics),
+      speaker_(viewer.pc.speaker),
+      memory_(viewer.state.page),
+      page_file_(std::move(page_file)) {
+  line_buffer_.reserve(kMaxLineLength);
+}
+
+void PageInterpreter::Run() {
+  while (!page_file_.Eof()) {
+    line_buffer_ = page_file_.ReadLine();
+    RunCommandLine();
+  }
+}
+
+void PageInterpreter::RunCommandLine() {
+  for (const PageCommand& command : kCommands) {
+    if (!Selects(command, line_buffer_)) continue;
+    const Numbers numbers = ReadNumbers(line_buffer_, command.number_column, command.number_count);
+    (this->*command.run)(numbers);
+    return;
+  }
+}
+
+void PageInterpreter::RestoreFillStyle() {
+  surface_.SetFillStyle(memory_.fill_pattern, kFillColour);
+}
+
+void PageInterpreter::ThinLines(const Numbers&) {
+  surface_.SetLineStyle(kSolidLine, 0, kNormWidth);
+}
+
+void PageInterpreter::ThickLines(const Numbers&) {
+  surface_.SetLineStyle(kSolidLine, 0, kThickWidth);
+}
+
+void PageInterpreter::Rectangle(const Numbers& n) { surface_.Rectangle(n[0], n[1], n[2], n[3]); }
+
+void PageInterpreter::Circle(const Numbers& n) {
+  surface_.Circle(n[0], n[1], static_cast<uint16_t>(n[2]));
+}
+
+void PageInterpreter::Ellipse(const Numbers& n) {
+  surface_.Ellipse(n[0], n[1], n[2], n[3], static_cast<uint16_t>(n[4]),
+                   static_cast<uint16_t>(n[5]));
+}
+
+void PageInterpreter::FloodFill(const Numbers& n) {
+  RestoreFillStyle();
+  surface_.SetColor(kFillColour);
+  surface_.FloodFill(n[0], n[1], kFillColour);
+}
+
+void PageInterpreter::TextBlock(const Numbers& n) {
+  text_origin_x_ = n[0];
+  text_origin_y_ = n[1];
+  RunTextBlock();
+}
+
+void PageInterpreter::ChooseFillPattern(const Numbers& n) {
+  memory_.fill_pattern = n[0] == 0 ? kCloseDotFill : static_cast<uint8_t>(n[0] & 0xFF);
+  RestoreFillStyle();
+}
+
+void PageInterpreter::Pause(const Numbers& n) { speaker_.Delay(static_cast<uint16_t>(n[0])); }
+
+}  // namespace folio
