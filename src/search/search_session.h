@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/state.h"
+
+namespace folio {
+
+inline constexpr uint8_t kBackspaceKey = 8;
+inline constexpr uint8_t kEnterKey = 13;
+inline constexpr uint8_t kEscKey = 27;
+
+// What one SEARCH command works with while it runs. Only the phrase (in
+// State) is kept from one command to the next; all of this starts afresh.
+struct SearchSession {
+  int16_t scan_page = 0;          // where the next scan begins; while scanning, the page read
+  bool search_exhausted = false;  // the dialog shows "NO MATCH FOUND"
+  bool match_found = false;
+  uint8_t search_key = kNoKey;  // the key byte last read by the dialog
+};
+
+}  // namespace folio
