@@ -8,4 +8,8 @@ namespace folio {
 // graphics mode entered again.
 void ShowChart(Viewer& viewer);
 
+// Reads and acts on keys until the reader leaves the chart (Esc, Q, Enter,
+// or a finished print-out).
+void ChartKeyLoop(Viewer& viewer);
+
 }  // namespace folio

@@ -1,0 +1,103 @@
+#include "shell/goto_index.h"
+
+#include <array>
+#include <string_view>
+
+#include "page/paint_page.h"
+#include "platform/keyboard.h"
+#include "shell/resume.h"
+#include "textdocs/chart_viewer.h"
+
+namespace folio {
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kQuitKey = 'Q';
+constexpr uint8_t kFirstEntryChar = '0';
+constexpr uint8_t kLastEntryChar = ':';
+
+// An entry leads either to a page or to a chart (then back to the index).
+struct GotoEntry {
+  std::string_view typed;
+  int16_t page;
+  std::string_view chart;
+};
+
+constexpr std::array<GotoEntry, 16> kGotoEntries{{
+    {"1", 0, {}},
+    {"2", 5, {}},
+    {"3", 6, {}},
+    {"4", 7, {}},
+    {"5", 26, {}},
+    {"6", 26, {}},
+    {"7", 28, {}},
+    {"8", 31, {}},
+    {"9", 33, {}},
+    {"10", 41, {}},
+    {"11", 48, {}},
+    {"12", 54, {}},
+    {"13", 55, {}},
+    {"14", 0, "parts"},
+    {"15", 0, "spokes"},
+    {"16", 58, {}},
+}};
+
+const GotoEntry* FindEntry(std::string_view typed) {
+  for (const GotoEntry& entry : kGotoEntries) {
+    if (entry.typed == typed) return &entry;
+  }
+  return nullptr;
+}
+
+void PaintIndex(Viewer& viewer) {
+  Surface& screen = viewer.pc.display.graphics;
+  screen.ClearDevice();
+  screen.Rectangle(0, 0, 639, 199);
+  screen.Rectangle(6, 3, 633, 196);
+  viewer.state.page_file = "goto";
+  PaintPage(viewer);
+}
+
+// The entry is typed blind into input_line until Enter; Esc and Q end the
+// program. The byte 0 of an extended key does nothing, so its scan code
+// counts as a typed character.
+void ReadEntry(Viewer& viewer) {
+  State& state = viewer.state;
+  state.input_line.clear();
+  while (true) {
+    const uint8_t key = UpCase(viewer.pc.keyboard.ReadKey());
+    state.command_key = key;
+    if (key == kEnter) return;
+    if (key == kEsc || key == kQuitKey) Quit(viewer);
+    if (key >= kFirstEntryChar && key <= kLastEntryChar) {
+      if (state.input_line.size() < kMaxStringLength)
+        state.input_line.push_back(static_cast<char>(key));
+    } else if (key == kBackspace && !state.input_line.empty()) {
+      state.input_line.pop_back();
+    }
+  }
+}
+
+}  // namespace
+
+void GoToIndex(Viewer& viewer) {
+  State& state = viewer.state;
+  while (true) {
+    PaintIndex(viewer);
+    ReadEntry(viewer);
+    const GotoEntry* entry = FindEntry(state.input_line);
+    // An empty or unknown entry goes back to the page shown before.
+    if (entry == nullptr) return;
+    if (entry->chart.empty()) {
+      state.current_page = entry->page;
+      return;
+    }
+    state.file_name = entry->chart;
+    ShowChart(viewer);
+  }
+}
+
+}  // namespace folio
