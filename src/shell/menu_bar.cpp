@@ -1,0 +1,33 @@
+#include "shell/menu_bar.h"
+
+#include "shell/menu.h"
+#include "shell/menu_buttons.h"
+
+namespace folio {
+
+void DrawMenuBar(Viewer& viewer) {
+  Surface& surface = viewer.pc.display.graphics;
+  surface.SetLineStyle(kSolidLine, 0, kNormWidth);
+  surface.SetColor(1);
+  surface.SetFillStyle(kSolidFill, 0);
+  // Blank the inside of the frame over whatever the page drew there.
+  surface.Bar(1, kBarInsideTop, kScreenWidth - 2, kBarInsideBottom);
+  for (int16_t x = kCellWidth; x < kScreenWidth; x += kCellWidth) {
+    surface.Line(x, kBarInsideTop, x, kBarFrameBottom);
+  }
+  for (uint8_t button = kFirstButton; button <= kLastButton; ++button) {
+    const MenuButton shown = ButtonOnPage(button, viewer.state.current_page);
+    surface.OutTextXY(shown.label_x, kLabelY, shown.label);
+  }
+}
+
+void HighlightSelectedButton(Viewer& viewer) {
+  Surface& surface = viewer.pc.display.graphics;
+  const MenuButton selected = ButtonOnPage(viewer.state.selected_button, viewer.state.current_page);
+  surface.SetFillStyle(kSolidFill, 1);
+  surface.SetColor(0);
+  surface.Bar(selected.highlight_left, kHighlightTop, selected.highlight_right, kHighlightBottom);
+  surface.OutTextXY(selected.label_x, kLabelY, selected.label);
+}
+
+}  // namespace folio

@@ -1,0 +1,48 @@
+#include "shell/startup.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "platform/runtime_error.h"
+#include "shell/menu.h"
+#include "shell/resume.h"
+
+namespace folio {
+namespace {
+
+constexpr std::string_view kDriverProblem = "problem w/driver";
+
+// The screen is still in text mode, so the line goes to the DOS console,
+// which is the program's standard output.
+void ReportDriverProblem(Pc& pc) {
+  pc.display.text.WriteLine(kDriverProblem);
+  std::cout << kDriverProblem << "\r\n" << std::flush;
+}
+
+}  // namespace
+
+void RunViewer(Pc& pc) {
+  Viewer viewer{pc, State{}};
+  State& state = viewer.state;
+  state.search_phrase.clear();
+  state.resume_file = "resume";
+  if (pc.video.RegisterBgiDriver() < 0) ReportDriverProblem(pc);
+  if (pc.video.RegisterBgiFont() < 0) ReportDriverProblem(pc);
+  state.graph_driver = 1;  // CGA
+  state.graph_mode = 4;    // 640x200, two colours
+  state.colour_choice = 0;
+  state.selected_button = 3;  // NEXT
+  pc.video.InitGraph(state.graph_driver, state.graph_mode);
+  pc.display.graphics.ClearDevice();
+  state.current_page = 0;
+  try {
+    MenuLoop(viewer);
+  } catch (const WindowClosed&) {
+    // Closing the window is quitting: the page is kept for RESUME. There is
+    // no screen left to tell the reader when that fails.
+    RecordResumePosition(viewer);
+    throw;
+  }
+}
+
+}  // namespace folio
