@@ -88,8 +88,20 @@ class Surface {
   const std::array<uint8_t, kScreenWidth * kScreenHeight>& Pixels() const { return pixels_; }
 
  private:
+  struct TextBox;
+
   void Plot(int x, int y, int colour);
   void ThinLine(int x1, int y1, int x2, int y2, int colour);
+  // A line in the drawing colour and line style; thick adds a pixel on each
+  // side across the line's major axis.
+  void StyledLine(int x1, int y1, int x2, int y2, bool thick);
+  bool Thick() const { return thickness_ == kThickWidth; }
+  // The colour the fill pattern gives the pixel at (x, y).
+  int PatternColour(int x, int y) const;
+  void FillSpan(int y, int x_from, int x_to);
+  TextBox PlaceText(int x, int y, std::string_view text) const;
+  void DrawBitmapText(const TextBox& box, std::string_view text);
+  void DrawStrokedText(const TextBox& box, std::string_view text);
 
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
   int colour_ = 1;

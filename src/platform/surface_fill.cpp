@@ -1,0 +1,96 @@
+// Bars and flood fills in the fill pattern.
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace folio {
+
+namespace {
+
+// The twelve fill patterns, eight rows of eight pixels each, the leftmost
+// pixel in the high bit. They are anchored to the screen: the pixel (x, y)
+// takes bit x mod 8 of row y mod 8.
+constexpr std::array<std::array<uint8_t, 8>, 12> kFillPatterns = {{
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // empty
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // lines
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // light slashes
+    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},  // slashes
+    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},  // backslashes
+    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},  // light backslashes
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // hatch
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // cross-hatch
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // interleave
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // wide dots
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // close dots
+}};
+
+struct Span {
+  int y;
+  int x_from;
+  int x_to;
+};
+
+}  // namespace
+
+int Surface::PatternColour(int x, int y) const {
+  const uint8_t row = kFillPatterns[static_cast<size_t>(fill_pattern_)][static_cast<size_t>(y & 7)];
+  return ((row >> (7 - (x & 7))) & 1) ? fill_colour_ : 0;
+}
+
+void Surface::FillSpan(int y, int x_from, int x_to) {
+  uint8_t* row = &pixels_[static_cast<size_t>(y * kScreenWidth)];
+  for (int x = x_from; x <= x_to; ++x) row[x] = static_cast<uint8_t>(PatternColour(x, y));
+}
+
+void Surface::Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const int left = std::max<int>(std::min(x1, x2), 0);
+  const int right = std::min<int>(std::max(x1, x2), kScreenWidth - 1);
+  const int top = std::max<int>(std::min(y1, y2), 0);
+  const int bottom = std::min<int>(std::max(y1, y2), kScreenHeight - 1);
+  for (int y = top; y <= bottom; ++y) {
+    if (left <= right) FillSpan(y, left, right);
+  }
+}
+
+// The region is found whole before anything is painted: the fill colour is
+// also the border colour here, and a pattern's painted pixels must not wall
+// off the rest of the region. Spans on an explicit stack keep the work
+// proportional to the area and the memory independent of the shape.
+void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
+  if (seed_x < 0 || seed_x >= kScreenWidth || seed_y < 0 || seed_y >= kScreenHeight) return;
+  auto index = [](int x, int y) { return static_cast<size_t>(y * kScreenWidth + x); };
+  auto open = [&](int x, int y) { return pixels_[index(x, y)] != border; };
+  if (!open(seed_x, seed_y)) return;
+
+  std::vector<uint8_t> in_region(pixels_.size(), 0);
+  std::vector<Span> region;
+  std::vector<std::pair<int, int>> seeds = {{seed_x, seed_y}};
+  while (!seeds.empty()) {
+    const auto [x, y] = seeds.back();
+    seeds.pop_back();
+    if (in_region[index(x, y)] || !open(x, y)) continue;
+    int from = x;
+    while (from > 0 && open(from - 1, y) && !in_region[index(from - 1, y)]) --from;
+    int to = x;
+    while (to < kScreenWidth - 1 && open(to + 1, y) && !in_region[index(to + 1, y)]) ++to;
+    std::fill(in_region.begin() + static_cast<std::ptrdiff_t>(index(from, y)),
+              in_region.begin() + static_cast<std::ptrdiff_t>(index(to, y)) + 1, uint8_t{1});
+    region.push_back({y, from, to});
+    for (int next_y : {y - 1, y + 1}) {
+      if (next_y < 0 || next_y >= kScreenHeight) continue;
+      // One seed for each run of open pixels next to the span.
+      bool in_run = false;
+      for (int run_x = from; run_x <= to; ++run_x) {
+        const bool fillable = open(run_x, next_y) && !in_region[index(run_x, next_y)];
+        if (fillable && !in_run) seeds.emplace_back(run_x, next_y);
+        in_run = fillable;
+      }
+    }
+  }
+  for (const Span& span : region) FillSpan(span.y, span.x_from, span.x_to);
+}
+
+}  // namespace folio

@@ -1,0 +1,107 @@
+// Screen images: GetImage, PutImage and their size.
+//
+// An image is a 4-byte header, the width − 1 and the height − 1 as
+// little-endian 16-bit numbers, then the rows top to bottom, (width + 7) / 8
+// bytes a row, the leftmost pixel in the high bit of the first byte.
+//
+// PutImage never draws a row below the screen, nor an image wider than the
+// screen, so those are not stored: an image keeps at most the screen's
+// height in rows, and none at all when it is wider than the screen. The
+// header still holds the full size, so an image behaves as if it were
+// whole, and a copy of any rectangle takes at most 16 kB.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/surface.h"
+
+namespace folio {
+
+namespace {
+
+constexpr size_t kHeaderBytes = 4;
+
+struct ImageShape {
+  int width = 0;
+  int height = 0;
+
+  int BytesPerRow() const { return (width + 7) / 8; }
+  int StoredRows() const { return width > kScreenWidth ? 0 : std::min(height, kScreenHeight); }
+  uint32_t Size() const {
+    return static_cast<uint32_t>(kHeaderBytes) +
+           static_cast<uint32_t>(StoredRows()) * static_cast<uint32_t>(BytesPerRow());
+  }
+};
+
+// The rectangle's corners may come in either order.
+ImageShape ShapeOf(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  return {std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+}
+
+}  // namespace
+
+uint32_t Surface::ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const {
+  return ShapeOf(x1, y1, x2, y2).Size();
+}
+
+void Surface::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                       std::vector<uint8_t>& buffer) const {
+  const ImageShape shape = ShapeOf(x1, y1, x2, y2);
+  const int left = std::min(x1, x2);
+  const int top = std::min(y1, y2);
+  buffer.assign(shape.Size(), 0);
+  buffer[0] = static_cast<uint8_t>((shape.width - 1) & 0xFF);
+  buffer[1] = static_cast<uint8_t>((shape.width - 1) >> 8);
+  buffer[2] = static_cast<uint8_t>((shape.height - 1) & 0xFF);
+  buffer[3] = static_cast<uint8_t>((shape.height - 1) >> 8);
+  const size_t row_bytes = static_cast<size_t>(shape.BytesPerRow());
+  for (int row = 0; row < shape.StoredRows(); ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= kScreenHeight) continue;  // off the screen: reads as 0
+    uint8_t* out = &buffer[kHeaderBytes + static_cast<size_t>(row) * row_bytes];
+    const int from = std::max(left, 0);
+    const int to = std::min(left + shape.width - 1, kScreenWidth - 1);
+    for (int x = from; x <= to; ++x) {
+      if (pixels_[static_cast<size_t>(y * kScreenWidth + x)] == 0) continue;
+      const int column = x - left;
+      out[column / 8] |= static_cast<uint8_t>(0x80 >> (column % 8));
+    }
+  }
+}
+
+void Surface::PutImage(int16_t x, int16_t y, const std::vector<uint8_t>& buffer, int op) {
+  if (buffer.size() < kHeaderBytes) return;
+  const ImageShape shape{(buffer[0] | (buffer[1] << 8)) + 1, (buffer[2] | (buffer[3] << 8)) + 1};
+  if (buffer.size() < shape.Size()) return;  // not an image this surface made
+  if (x < 0 || y < 0 || x + shape.width > kScreenWidth) return;
+  const int rows = std::min(shape.StoredRows(), kScreenHeight - y);
+  const size_t row_bytes = static_cast<size_t>(shape.BytesPerRow());
+  for (int row = 0; row < rows; ++row) {
+    const uint8_t* in = &buffer[kHeaderBytes + static_cast<size_t>(row) * row_bytes];
+    uint8_t* out = &pixels_[static_cast<size_t>((y + row) * kScreenWidth + x)];
+    for (int column = 0; column < shape.width; ++column) {
+      const uint8_t bit = (in[column / 8] >> (7 - column % 8)) & 1;
+      switch (op) {
+        case 0:
+          out[column] = bit;
+          break;  // copy
+        case 1:
+          out[column] ^= bit;
+          break;  // xor
+        case 2:
+          out[column] |= bit;
+          break;  // or
+        case 3:
+          out[column] &= bit;
+          break;  // and
+        case 4:
+          out[column] = static_cast<uint8_t>(bit ^ 1);
+          break;  // not
+        default:
+          return;
+      }
+    }
+  }
+}
+
+}  // namespace folio
