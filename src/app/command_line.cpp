@@ -1,0 +1,152 @@
+#include "app/command_line.h"
+
+#include <array>
+#include <string_view>
+
+namespace folio {
+
+namespace {
+
+enum class OptionId {
+  kHelp,
+  kVersion,
+  kHeadless,
+  kBook,
+  kKeys,
+  kKeysFile,
+  kShots,
+  kEvents,
+  kPrinter
+};
+
+struct OptionSpec {
+  std::string_view name;
+  OptionId id;
+  bool takes_value;
+};
+
+constexpr std::array<OptionSpec, 9> kOptions{{
+    {"--help", OptionId::kHelp, false},
+    {"--version", OptionId::kVersion, false},
+    {"--headless", OptionId::kHeadless, false},
+    {"--book", OptionId::kBook, true},
+    {"--keys", OptionId::kKeys, true},
+    {"--keys-file", OptionId::kKeysFile, true},
+    {"--shots", OptionId::kShots, true},
+    {"--events", OptionId::kEvents, true},
+    {"--printer", OptionId::kPrinter, true},
+}};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+std::optional<std::string>* ValueSlot(CommandLine& options, OptionId id) {
+  switch (id) {
+    case OptionId::kBook:
+      return &options.book;
+    case OptionId::kKeys:
+      return &options.keys;
+    case OptionId::kKeysFile:
+      return &options.keys_file;
+    case OptionId::kShots:
+      return &options.shots;
+    case OptionId::kEvents:
+      return &options.events;
+    case OptionId::kPrinter:
+      return &options.printer;
+    default:
+      return nullptr;
+  }
+}
+
+bool* FlagSlot(CommandLine& options, OptionId id) {
+  switch (id) {
+    case OptionId::kHelp:
+      return &options.help;
+    case OptionId::kVersion:
+      return &options.version;
+    case OptionId::kHeadless:
+      return &options.headless;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  CommandLine& options = parsed.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    const OptionSpec* spec = FindOption(name);
+    if (spec == nullptr) {
+      parsed.error = arg.starts_with("-") ? "unknown option " + std::string(name)
+                                          : "unexpected argument \"" + std::string(arg) + "\"";
+      break;
+    }
+    if (!spec->takes_value) {
+      if (equals != std::string_view::npos) {
+        parsed.error = std::string(name) + " takes no value";
+        break;
+      }
+      *FlagSlot(options, spec->id) = true;
+      continue;
+    }
+    std::optional<std::string>* slot = ValueSlot(options, spec->id);
+    if (slot->has_value()) {
+      parsed.error = std::string(name) + " is given more than once";
+      break;
+    }
+    if (equals != std::string_view::npos) {
+      *slot = std::string(arg.substr(equals + 1));
+    } else if (i + 1 < args.size() && FindOption(args[i + 1]) == nullptr) {
+      // The next argument is the value, unless it is one of the options.
+      *slot = args[++i];
+    } else {
+      parsed.error = std::string(name) + " needs a value";
+      break;
+    }
+    if (spec->id != OptionId::kKeys && (*slot)->empty()) {
+      parsed.error = std::string(name) + " needs a value";
+      break;
+    }
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return "Usage: folio [options]\n"
+         "Shows the book in the current folder, or in --book DIR, in a window.\n"
+         "\n"
+         "Options:\n"
+         "  --book DIR        the book's folder (default: the current folder)\n"
+         "  --headless        no window, sound or real waiting; keys come from the key script\n"
+         "  --keys SCRIPT     keys pressed first, e.g. \"{Down}{Enter}q\"; {{ types {,\n"
+         "                    {#N} gives byte N, {Name} a named key (Enter, Esc, F1, Alt+X, ...)\n"
+         "  --keys-file FILE  the key script read from FILE (line ends ignored), after --keys\n"
+         "  --shots DIR       write the screen to DIR/0001.png (or .txt) at each scripted key,\n"
+         "                    and to DIR/final.* when a headless script runs out\n"
+         "  --events FILE     write tones, silences, pauses, palette and mode changes to FILE\n"
+         "                    as JSON Lines\n"
+         "  --printer FILE    append what is printed to FILE (default: lpt1.prn in the folder\n"
+         "                    folio was started from)\n"
+         "  --help            show this text\n"
+         "  --version         show the version\n";
+}
+
+std::string VersionText() {
+#ifdef FOLIO_VERSION
+  return std::string("folio ") + FOLIO_VERSION + "\n";
+#else
+  return "folio (unknown version)\n";
+#endif
+}
+
+}  // namespace folio

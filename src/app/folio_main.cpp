@@ -1,0 +1,100 @@
+#include "app/folio_main.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/pc_setup_from_options.h"
+#include "platform/error_sites.h"
+#include "platform/headless/headless_host.h"
+#include "platform/output_failure.h"
+#include "platform/pc.h"
+#include "platform/runtime_error.h"
+#include "platform/sdl/window_host.h"
+#include "shell/startup.h"
+
+namespace folio {
+
+namespace {
+
+// sysexits.h's codes for the endings that are folio's own.
+constexpr int kStatusUsage = 64;
+constexpr int kStatusSoftware = 70;
+constexpr int kStatusUnavailable = 69;
+
+int Fail(const std::string& message, int status) {
+  std::cerr << "folio: " << message << '\n';
+  return status;
+}
+
+// The run-time error report goes to standard output, as the DOS console
+// did, and to the window if there is one.
+int ReportRunTimeError(const RunTimeError& error, Host& host) {
+  const std::string report = error.Report();
+  std::cout << report << std::flush;
+  host.ShowFatalReport(report);
+  return error.Status();
+}
+
+int RunPc(Host& host, const PcSetup& setup) {
+  try {
+    Pc pc(host, setup);
+    RunViewer(pc);
+  } catch (const RunTimeError& error) {
+    return ReportRunTimeError(error, host);
+  } catch (const KeyScriptEnded& ending) {
+    std::cerr << "folio: key script ended\n";
+    return ending.Status();
+  } catch (const OutputFailure& failure) {
+    return Fail(failure.Message(), failure.Status());
+  } catch (const ProgramExit& ending) {
+    // Quit, Ctrl+Break and a closed window: everything is already written.
+    return ending.Status();
+  } catch (const std::bad_alloc&) {
+    return ReportRunTimeError(RunTimeError(kErrorHeapOverflow, kSiteHeap), host);
+  }
+}
+
+}  // namespace
+
+int FolioMain(int argc, char** argv) {
+  try {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (parsed.options.help) {
+      std::cout << UsageText() << std::flush;
+      return 0;
+    }
+    if (parsed.options.version) {
+      std::cout << VersionText() << std::flush;
+      return 0;
+    }
+    if (!parsed.error.empty())
+      return Fail(parsed.error + " (folio --help lists the options)", kStatusUsage);
+
+    std::string error;
+    const std::optional<PcSetup> setup =
+        PcSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
+    if (!setup) return Fail(error, kStatusUsage);
+
+    std::unique_ptr<Host> host;
+    if (parsed.options.headless) {
+      host = std::make_unique<HeadlessHost>();
+    } else {
+      host = MakeWindowHost("folio", error);
+      if (!host) {
+        return Fail("no display could be opened (" + error + "); --headless needs none",
+                    kStatusUnavailable);
+      }
+    }
+    return RunPc(*host, *setup);
+  } catch (const std::exception& failure) {
+    return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
+  }
+}
+
+}  // namespace folio

@@ -1,0 +1,73 @@
+#include "app/pc_setup_from_options.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "platform/key_script.h"
+
+namespace folio {
+
+namespace {
+
+bool IsReadableFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error) && ::access(path.c_str(), R_OK | X_OK) == 0;
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool AddKeys(std::string_view script, std::string_view where, std::deque<Key>& keys,
+             std::string& error) {
+  KeyScript parsed = ParseKeyScript(script);
+  if (!parsed.error.empty()) {
+    error = "bad key script " + std::string(where) + ": " + parsed.error;
+    return false;
+  }
+  keys.insert(keys.end(), parsed.keys.begin(), parsed.keys.end());
+  return true;
+}
+
+}  // namespace
+
+std::optional<PcSetup> PcSetupFromOptions(const CommandLine& options,
+                                          const std::filesystem::path& start_dir,
+                                          std::string& error) {
+  PcSetup setup;
+  setup.book_dir = options.book ? start_dir / *options.book : start_dir;
+  if (!IsReadableFolder(setup.book_dir)) {
+    error = "--book " + options.book.value_or(".") + " is not a readable folder";
+    return std::nullopt;
+  }
+  if (options.keys && !AddKeys(*options.keys, "in --keys", setup.key_script, error)) {
+    return std::nullopt;
+  }
+  if (options.keys_file) {
+    std::string script;
+    if (!ReadFile(start_dir / *options.keys_file, script)) {
+      error = "--keys-file " + *options.keys_file + " cannot be read";
+      return std::nullopt;
+    }
+    // Line ends only split a long script over lines.
+    std::erase_if(script, [](char c) { return c == '\r' || c == '\n'; });
+    if (!AddKeys(script, "in " + *options.keys_file, setup.key_script, error)) {
+      return std::nullopt;
+    }
+  }
+  setup.printer_path = start_dir / options.printer.value_or("lpt1.prn");
+  if (options.shots) setup.shots_dir = start_dir / *options.shots;
+  if (options.events) setup.events_path = start_dir / *options.events;
+  return setup;
+}
+
+}  // namespace folio

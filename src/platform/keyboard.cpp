@@ -1,0 +1,37 @@
+#include "platform/keyboard.h"
+
+#include <utility>
+
+#include "platform/runtime_error.h"
+#include "platform/shots.h"
+
+namespace folio {
+
+Keyboard::Keyboard(Host& host, const Display& display, std::deque<Key> script, ShotWriter* shots)
+    : host_(host), display_(display), script_(std::move(script)), shots_(shots) {}
+
+uint8_t Keyboard::ReadKey() {
+  if (pending_) {
+    const uint8_t scan = *pending_;
+    pending_.reset();
+    return scan;
+  }
+  Key key;
+  if (!script_.empty()) {
+    key = script_.front();
+    script_.pop_front();
+    ++keys_read_;
+    // The shot shows the screen as it was when the key was asked for.
+    if (shots_ != nullptr) shots_->WriteKeyShot(keys_read_, display_);
+  } else if (host_.HasKeyboard()) {
+    key = host_.WaitKey(display_);
+  } else {
+    if (shots_ != nullptr) shots_->WriteFinalShot(display_);
+    throw KeyScriptEnded();
+  }
+  if (key.ctrl_break) throw CtrlBreakExit();
+  if (key.length == 2) pending_ = key.bytes[1];
+  return key.bytes[0];
+}
+
+}  // namespace folio

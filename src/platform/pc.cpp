@@ -1,0 +1,15 @@
+#include "platform/pc.h"
+
+namespace folio {
+
+Pc::Pc(Host& host, const PcSetup& setup)
+    : host(host),
+      events(host, setup.events_path),
+      shots(setup.shots_dir ? std::make_unique<ShotWriter>(*setup.shots_dir) : nullptr),
+      keyboard(host, display, setup.key_script, shots.get()),
+      speaker(host, display, events),
+      video(display, events),
+      printer(setup.printer_path),
+      files(setup.book_dir) {}
+
+}  // namespace folio
