@@ -1,11 +1,286 @@
 #include "platform/sdl/window_host.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "platform/runtime_error.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/pause_schedule.h"
+#include "platform/sdl/screen_picture.h"
+#include "platform/sdl/sdl_key_press.h"
+#include "platform/sdl/speaker_output.h"
+#include "platform/sdl/window_renderer.h"
+
 namespace folio {
 
-// Until the window host is built, every window run finds no display.
-std::unique_ptr<Host> MakeWindowHost(const std::string& /*title*/, std::string& error) {
-  error = "no display";
-  return nullptr;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
+// The window opens at 960x720 (640x200 at 4:3, each pixel 1.5 wide and 3.6
+// tall), smaller when the screen is.
+constexpr int kStartWidth = 960;
+constexpr int kStartHeight = 720;
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
+// The text cursor is on and off for about 16 frames each, as on the VGA.
+constexpr std::chrono::milliseconds kCursorBlink{266};
+
+// Video drivers that open no window anyone can see.
+constexpr std::array<std::string_view, 3> kInvisibleDrivers{"offscreen", "dummy", "evdev"};
+
+// Events that never concern the viewer: ignored by SDL, they do not wake a
+// waiting folio either.
+constexpr std::array<Uint32, 10> kIgnoredEvents{
+    SDL_KEYUP,        SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+    SDL_FINGERMOTION, SDL_FINGERDOWN,  SDL_FINGERUP,        SDL_TEXTEDITING,   SDL_KEYMAPCHANGED,
+};
+
+void DiscardLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
+                const char* /*message*/) {}
+
+std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<TimePoint> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
+
+class WindowHost final : public Host {
+ public:
+  WindowHost(SDL_Window* window, SDL_Renderer* renderer)
+      : window_(window), renderer_(renderer), drawer_(renderer), start_(Clock::now()) {}
+
+  ~WindowHost() override {
+    speaker_.reset();
+    drawer_.Forget();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  bool HasKeyboard() const override { return true; }
+
+  Key WaitKey(const Display& display) override {
+    for (;;) {
+      DrainEvents();
+      if (closed_) throw WindowClosed();
+      if (!keys_.empty()) {
+        const Key key = keys_.front();
+        keys_.pop_front();
+        return key;
+      }
+      const TimePoint now = Clock::now();
+      Refresh(display, now);
+      Sleep(Earliest(NextBlink(display, now), speaker_->CloseWhenIdle(now)));
+    }
+  }
+
+  void Wait(uint32_t ms, const Display& display) override {
+    // After the window has gone the run is ending: nothing is worth waiting for.
+    if (closed_) return;
+    const TimePoint deadline = schedule_.Begin(Clock::now(), ms);
+    for (;;) {
+      DrainEvents();
+      if (closed_) throw WindowClosed();
+      const TimePoint now = Clock::now();
+      Refresh(display, now);
+      if (Clock::now() >= deadline) return;
+      Sleep(Earliest(deadline, NextBlink(display, now)));
+    }
+  }
+
+  uint64_t NowMs() const override {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+  }
+
+  void StartTone(int hz) override {
+    if (!closed_) speaker_->Start(hz);
+  }
+
+  void StopTone() override { speaker_->Stop(); }
+
+  void ShowFatalReport(const std::string& report) override {
+    speaker_->Stop();
+    std::string text = report;
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "folio", text.c_str(),
+                             closed_ ? nullptr : window_);
+  }
+
+ private:
+  void DrainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+    translator_.Settle(keys_);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        CloseWindow();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          CloseWindow();
+        } else {
+          // Exposed, resized, shown, restored: draw again whatever it was.
+          needs_present_ = true;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (translator_.KeyDown(ToKeyPress(event.key.keysym), keys_) ==
+                WindowRequest::kToggleFullScreen &&
+            event.key.repeat == 0) {
+          ToggleFullScreen();
+        }
+        break;
+      case SDL_TEXTINPUT:
+        translator_.TextInput(event.text.text, keys_);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        drawer_.Forget();
+        needs_present_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Sleeps until an event comes or `until` passes, whichever is first;
+  // never wakes before `until` for lack of an event.
+  void Sleep(std::optional<TimePoint> until) {
+    SDL_Event event;
+    int got = 0;
+    if (!until) {
+      got = SDL_WaitEvent(&event);
+    } else {
+      const auto remaining = *until - Clock::now();
+      if (remaining <= Clock::duration::zero()) return;
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
+      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(ms, 1)));
+    }
+    if (got != 0) Handle(event);
+  }
+
+  void Refresh(const Display& display, TimePoint now) {
+    const bool changed = picture_.Update(display, CursorOn(display, now));
+    if (!changed && !needs_present_) return;
+    drawer_.Draw(picture_, changed);
+    needs_present_ = false;
+  }
+
+  bool CursorOn(const Display& display, TimePoint now) const {
+    if (display.mode != VideoMode::kText) return false;
+    return ((now - start_) / kCursorBlink) % 2 == 0;
+  }
+
+  // When the text cursor next turns on or off; none in graphics mode.
+  std::optional<TimePoint> NextBlink(const Display& display, TimePoint now) const {
+    if (display.mode != VideoMode::kText) return std::nullopt;
+    return start_ + ((now - start_) / kCursorBlink + 1) * kCursorBlink;
+  }
+
+  void CloseWindow() {
+    if (closed_) return;
+    closed_ = true;
+    speaker_->Stop();
+    SDL_HideWindow(window_);
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    needs_present_ = true;
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  WindowRenderer drawer_;
+  std::unique_ptr<SpeakerOutput> speaker_ = std::make_unique<SpeakerOutput>();
+  TimePoint start_;
+  KeyTranslator translator_;
+  std::deque<Key> keys_;  // pressed and not read yet, in order
+  ScreenPicture picture_;
+  PauseSchedule schedule_;
+  bool needs_present_ = true;
+  bool closed_ = false;
+};
+
+// The window's first size: 4:3, at most nine tenths of the usable screen.
+void StartSize(int& width, int& height) {
+  width = kStartWidth;
+  height = kStartHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  const PictureRect fit = FitFourByThree(usable.w * 9 / 10, usable.h * 9 / 10);
+  if (fit.width < width) {
+    width = std::max(fit.width, kMinimumWidth);
+    height = std::max(fit.height, kMinimumHeight);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error) {
+  // SDL says nothing on the terminal: a failure comes back as `error`.
+  SDL_LogSetOutputFunction(&DiscardLog, nullptr);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), driver) !=
+                               kInvisibleDrivers.end()) {
+    error = std::string("the video driver \"") + (driver != nullptr ? driver : "") +
+            "\" shows no window";
+    SDL_Quit();
+    return nullptr;
+  }
+
+  int width = 0;
+  int height = 0;
+  StartSize(width, height);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    error = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
+  SDL_StartTextInput();
+  // Black until the first page is painted.
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  return std::make_unique<WindowHost>(window, renderer);
 }
 
 }  // namespace folio

@@ -1,0 +1,269 @@
+#include "platform/sdl/key_translation.h"
+
+#include <array>
+
+#include "platform/sdl/cp437_text.h"
+
+namespace folio {
+
+namespace {
+
+// Scan codes of the PC keyboard that the extended bytes carry.
+constexpr uint8_t kScanTab = 15;
+constexpr uint8_t kScanF1 = 59;
+constexpr uint8_t kScanShiftF1 = 84;
+constexpr uint8_t kScanCtrlF1 = 94;
+constexpr uint8_t kScanAltF1 = 104;
+constexpr uint8_t kScanHome = 71;
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanPageUp = 73;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanEnd = 79;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanPageDown = 81;
+constexpr uint8_t kScanInsert = 82;
+constexpr uint8_t kScanDelete = 83;
+constexpr uint8_t kScanCtrlLeft = 115;
+constexpr uint8_t kScanCtrlRight = 116;
+constexpr uint8_t kScanCtrlEnd = 117;
+constexpr uint8_t kScanCtrlPageDown = 118;
+constexpr uint8_t kScanCtrlHome = 119;
+constexpr uint8_t kScanAlt1 = 120;  // Alt+1 .. Alt+9, Alt+0 follow on
+constexpr uint8_t kScanAltMinus = 130;
+constexpr uint8_t kScanAltEquals = 131;
+constexpr uint8_t kScanCtrlPageUp = 132;
+constexpr uint8_t kScanCtrl2 = 3;  // Ctrl+2 types the NUL character: 0 then 3
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kLineFeed = 10;
+constexpr uint8_t kEscape = 27;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kRubout = 127;
+constexpr uint8_t kTab = 9;
+
+// Scan codes of the letter keys, "a" to "z": Alt+letter gives 0 and these.
+constexpr std::array<uint8_t, 26> kLetterScanCodes{
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
+};
+
+struct NavigationScan {
+  uint8_t plain;
+  uint8_t with_ctrl;  // 0: the key gives nothing with Ctrl
+};
+
+std::optional<NavigationScan> NavigationScanFor(KeyName name) {
+  switch (name) {
+    case KeyName::kUp:
+      return NavigationScan{kScanUp, 0};
+    case KeyName::kDown:
+      return NavigationScan{kScanDown, 0};
+    case KeyName::kLeft:
+      return NavigationScan{kScanLeft, kScanCtrlLeft};
+    case KeyName::kRight:
+      return NavigationScan{kScanRight, kScanCtrlRight};
+    case KeyName::kHome:
+      return NavigationScan{kScanHome, kScanCtrlHome};
+    case KeyName::kEnd:
+      return NavigationScan{kScanEnd, kScanCtrlEnd};
+    case KeyName::kPageUp:
+      return NavigationScan{kScanPageUp, kScanCtrlPageUp};
+    case KeyName::kPageDown:
+      return NavigationScan{kScanPageDown, kScanCtrlPageDown};
+    case KeyName::kInsert:
+      return NavigationScan{kScanInsert, 0};
+    case KeyName::kDelete:
+      return NavigationScan{kScanDelete, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The navigation key a keypad key stands for when it does not type a digit.
+KeyName KeypadNavigation(KeyName name) {
+  switch (name) {
+    case KeyName::kKeypad0:
+      return KeyName::kInsert;
+    case KeyName::kKeypad1:
+      return KeyName::kEnd;
+    case KeyName::kKeypad2:
+      return KeyName::kDown;
+    case KeyName::kKeypad3:
+      return KeyName::kPageDown;
+    case KeyName::kKeypad4:
+      return KeyName::kLeft;
+    case KeyName::kKeypad6:
+      return KeyName::kRight;
+    case KeyName::kKeypad7:
+      return KeyName::kHome;
+    case KeyName::kKeypad8:
+      return KeyName::kUp;
+    case KeyName::kKeypad9:
+      return KeyName::kPageUp;
+    case KeyName::kKeypadPeriod:
+      return KeyName::kDelete;
+    default:
+      return KeyName::kOther;  // keypad 5 without Num Lock gives nothing
+  }
+}
+
+bool IsKeypadKey(KeyName name) {
+  return (name >= KeyName::kKeypad0 && name <= KeyName::kKeypad9) || name == KeyName::kKeypadPeriod;
+}
+
+char32_t LowerCase(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+std::optional<Key> AltCharacter(char32_t c) {
+  c = LowerCase(c);
+  if (c >= 'a' && c <= 'z') return Key::Extended(kLetterScanCodes[c - 'a']);
+  if (c >= '1' && c <= '9') return Key::Extended(static_cast<uint8_t>(kScanAlt1 + (c - '1')));
+  if (c == '0') return Key::Extended(kScanAlt1 + 9);
+  if (c == '-') return Key::Extended(kScanAltMinus);
+  if (c == '=') return Key::Extended(kScanAltEquals);
+  return std::nullopt;
+}
+
+std::optional<Key> CtrlCharacter(char32_t c) {
+  c = LowerCase(c);
+  if (c >= 'a' && c <= 'z') return Key::Char(static_cast<uint8_t>(c - 'a' + 1));
+  switch (c) {
+    case '2':
+      return Key::Extended(kScanCtrl2);
+    case '6':
+      return Key::Char(30);
+    case '-':
+      return Key::Char(31);
+    case '[':
+      return Key::Char(27);
+    case '\\':
+      return Key::Char(28);
+    case ']':
+      return Key::Char(29);
+    case ' ':
+      return Key::Char(' ');
+    default:
+      return std::nullopt;
+  }
+}
+
+DosKeyOutcome Gives(Key key) { return DosKeyOutcome{key, false}; }
+constexpr DosKeyOutcome kNothing{std::nullopt, false};
+constexpr DosKeyOutcome kTypesText{std::nullopt, true};
+
+bool IsAltCandidate(char32_t c) { return AltCharacter(c).has_value(); }
+
+}  // namespace
+
+DosKeyOutcome DosKeyFor(const KeyPress& press) {
+  const KeyModifiers& mods = press.modifiers;
+  const bool alt = mods.left_alt || mods.right_alt;
+  KeyName name = press.name;
+
+  if (IsKeypadKey(name)) {
+    // Shift turns Num Lock around for the keypad, as on the PC.
+    if (mods.num_lock != mods.shift) return kTypesText;
+    if (alt) return kNothing;  // Alt with keypad digits composed characters; not kept
+    name = KeypadNavigation(name);
+    if (name == KeyName::kOther) return kNothing;
+  }
+
+  if (const auto nav = NavigationScanFor(name)) {
+    if (alt) return kNothing;
+    if (mods.ctrl) return nav->with_ctrl != 0 ? Gives(Key::Extended(nav->with_ctrl)) : kNothing;
+    return Gives(Key::Extended(nav->plain));
+  }
+
+  if (name >= KeyName::kF1 && name <= KeyName::kF10) {
+    const auto index =
+        static_cast<uint8_t>(static_cast<int>(name) - static_cast<int>(KeyName::kF1));
+    // The BIOS looks at Alt first, then Ctrl, then Shift.
+    if (alt) return Gives(Key::Extended(kScanAltF1 + index));
+    if (mods.ctrl) return Gives(Key::Extended(kScanCtrlF1 + index));
+    if (mods.shift) return Gives(Key::Extended(kScanShiftF1 + index));
+    return Gives(Key::Extended(kScanF1 + index));
+  }
+
+  switch (name) {
+    case KeyName::kOther:
+      return kTypesText;
+    case KeyName::kCharacter:
+      if (alt)
+        return AltCharacter(press.character) ? Gives(*AltCharacter(press.character)) : kNothing;
+      if (mods.ctrl) {
+        return CtrlCharacter(press.character) ? Gives(*CtrlCharacter(press.character)) : kNothing;
+      }
+      return kTypesText;
+    case KeyName::kEnter:
+    case KeyName::kKeypadEnter:
+      if (alt) return kNothing;
+      return Gives(Key::Char(mods.ctrl ? kLineFeed : kEnter));
+    case KeyName::kEscape:
+      return alt ? kNothing : Gives(Key::Char(kEscape));
+    case KeyName::kBackspace:
+      if (alt) return kNothing;
+      return Gives(Key::Char(mods.ctrl ? kRubout : kBackspace));
+    case KeyName::kTab:
+      if (alt || mods.ctrl) return kNothing;
+      return Gives(mods.shift ? Key::Extended(kScanTab) : Key::Char(kTab));
+    case KeyName::kPause:
+      return mods.ctrl ? Gives(Key::Break()) : kNothing;
+    case KeyName::kCancel:
+      return Gives(Key::Break());
+    default:
+      return kNothing;  // F11, F12 and the rest: keys the old BIOS read dropped
+  }
+}
+
+WindowRequest KeyTranslator::KeyDown(const KeyPress& press, std::deque<Key>& keys) {
+  const KeyModifiers& mods = press.modifiers;
+  const bool alt = mods.left_alt || mods.right_alt;
+  const bool enter = press.name == KeyName::kEnter || press.name == KeyName::kKeypadEnter;
+  if (press.name != KeyName::kOther) Settle(keys);  // a modifier going down decides nothing yet
+
+  if ((enter && alt) || press.name == KeyName::kF11) {
+    drop_next_text_ = true;
+    return WindowRequest::kToggleFullScreen;
+  }
+  if (press.name == KeyName::kCharacter && mods.right_alt && !mods.left_alt && !mods.ctrl &&
+      IsAltCandidate(press.character)) {
+    right_alt_character_ = press.character;
+    drop_next_text_ = false;
+    return WindowRequest::kNone;
+  }
+  const DosKeyOutcome outcome = DosKeyFor(press);
+  if (outcome.key) Emit(*outcome.key, keys);
+  drop_next_text_ = !outcome.types_text;
+  return WindowRequest::kNone;
+}
+
+void KeyTranslator::TextInput(std::string_view utf8, std::deque<Key>& keys) {
+  if (right_alt_character_) {
+    const char32_t pressed = LowerCase(*right_alt_character_);
+    right_alt_character_.reset();
+    // The plain character came: right Alt is Alt on this layout.
+    if (utf8.size() == 1 && LowerCase(static_cast<unsigned char>(utf8[0])) == pressed) {
+      Emit(*AltCharacter(pressed), keys);
+      return;
+    }
+  } else if (drop_next_text_) {
+    drop_next_text_ = false;
+    return;
+  }
+  for (char byte : Utf8ToCp437(utf8)) Emit(Key::Char(static_cast<uint8_t>(byte)), keys);
+}
+
+void KeyTranslator::Settle(std::deque<Key>& keys) {
+  if (!right_alt_character_) return;
+  Emit(*AltCharacter(*right_alt_character_), keys);
+  right_alt_character_.reset();
+}
+
+void KeyTranslator::Emit(Key key, std::deque<Key>& keys) {
+  // Ctrl+Break ends the program at once: the BIOS empties the keyboard
+  // buffer, so keys typed ahead of it are not read first.
+  if (key.ctrl_break) keys.clear();
+  keys.push_back(key);
+}
+
+}  // namespace folio

@@ -1,0 +1,109 @@
+#include "platform/sdl/screen_picture.h"
+
+#include <algorithm>
+
+#include "platform/fonts.h"
+
+namespace folio {
+
+namespace {
+
+constexpr std::array<uint32_t, 16> kCgaColours{
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr int kLightGrey = 7;
+// The text cursor of the VGA's 80x25 mode: scan lines 13 and 14 of the cell.
+constexpr int kCursorTop = 13;
+constexpr int kCursorBottom = 14;
+
+}  // namespace
+
+uint32_t CgaColour(int number) { return kCgaColours[static_cast<std::size_t>(number & 15)]; }
+
+PictureRect FitFourByThree(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  PictureRect rect;
+  // Compare width:height with 4:3 without rounding.
+  if (static_cast<int64_t>(width) * 3 > static_cast<int64_t>(height) * 4) {
+    rect.height = height;
+    rect.width = static_cast<int>(static_cast<int64_t>(height) * 4 / 3);
+  } else {
+    rect.width = width;
+    rect.height = static_cast<int>(static_cast<int64_t>(width) * 3 / 4);
+  }
+  rect.x = (width - rect.width) / 2;
+  rect.y = (height - rect.height) / 2;
+  return rect;
+}
+
+bool ScreenPicture::Update(const Display& display, bool cursor_on) {
+  const bool mode_changed = !drawn_ || display.mode != mode_;
+  mode_ = display.mode;
+  drawn_ = true;
+  if (display.mode == VideoMode::kGraphics) {
+    return UpdateGraphics(display.graphics) || mode_changed;
+  }
+  return UpdateText(display.text, cursor_on) || mode_changed;
+}
+
+bool ScreenPicture::UpdateGraphics(const Surface& surface) {
+  const bool same = width_ == kScreenWidth && height_ == kScreenHeight &&
+                    lit_colour_ == surface.LitColour() && graphics_ == surface.Pixels();
+  if (same) return false;
+  graphics_ = surface.Pixels();
+  lit_colour_ = surface.LitColour();
+  width_ = kScreenWidth;
+  height_ = kScreenHeight;
+  pixels_.resize(graphics_.size());
+  const uint32_t lit = CgaColour(lit_colour_);
+  std::transform(graphics_.begin(), graphics_.end(), pixels_.begin(),
+                 [lit](uint8_t pixel) { return pixel != 0 ? lit : kBlack; });
+  return true;
+}
+
+bool ScreenPicture::UpdateText(const TextConsole& console, bool cursor_on) {
+  TextState state;
+  for (int row = 1; row <= TextConsole::kRows; ++row) {
+    for (int column = 1; column <= TextConsole::kColumns; ++column) {
+      state.cells[static_cast<std::size_t>((row - 1) * TextConsole::kColumns + column - 1)] =
+          console.CharAt(column, row);
+    }
+  }
+  state.cursor_column = console.CursorColumn();
+  state.cursor_row = console.CursorRow();
+  state.cursor_on = cursor_on;
+  if (width_ == kTextWidth && height_ == kTextHeight && state == text_) return false;
+  text_ = state;
+  lit_colour_ = -1;  // the graphics picture must be drawn anew on return
+  DrawText();
+  return true;
+}
+
+void ScreenPicture::DrawText() {
+  width_ = kTextWidth;
+  height_ = kTextHeight;
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, kBlack);
+  const uint32_t ink = CgaColour(kLightGrey);
+  for (int row = 0; row < TextConsole::kRows; ++row) {
+    for (int column = 0; column < TextConsole::kColumns; ++column) {
+      const Glyph16& glyph =
+          Vga16Glyph(text_.cells[static_cast<std::size_t>(row * TextConsole::kColumns + column)]);
+      const bool has_cursor =
+          text_.cursor_on && column + 1 == text_.cursor_column && row + 1 == text_.cursor_row;
+      for (int line = 0; line < kTextCellHeight; ++line) {
+        uint8_t bits = glyph[static_cast<std::size_t>(line)];
+        if (has_cursor && line >= kCursorTop && line <= kCursorBottom) bits = 0xFF;
+        uint32_t* out = &pixels_[static_cast<std::size_t>((row * kTextCellHeight + line) * width_ +
+                                                          column * kTextCellWidth)];
+        for (int bit = 0; bit < kTextCellWidth; ++bit) {
+          if (bits & (0x80 >> bit)) out[bit] = ink;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace folio

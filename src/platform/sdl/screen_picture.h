@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace folio {
+
+// Where the picture goes in a window's drawable area, in pixels.
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+// The largest 4:3 rectangle that fits in `width` x `height`, centred: the
+// CGA's 640x200 (and the text screen) filled a 4:3 monitor, so each pixel
+// is 2.4 times as tall as wide.
+PictureRect FitFourByThree(int width, int height);
+
+// What the monitor shows, as 0xAARRGGBB pixels: the graphics screen at
+// 640x200 with lit pixels in their CGA colour, or the text screen at 640x400
+// in the 8x16 font, light grey on black, with the cursor when it is on.
+// Keeps a copy of what it last drew so that an unchanged display costs a
+// comparison and no drawing.
+class ScreenPicture {
+ public:
+  static constexpr int kTextCellWidth = 8;
+  static constexpr int kTextCellHeight = 16;
+  static constexpr int kTextWidth = TextConsole::kColumns * kTextCellWidth;
+  static constexpr int kTextHeight = TextConsole::kRows * kTextCellHeight;
+
+  // Redraws the picture if the display (or the cursor's blink) differs from
+  // what it shows; returns whether it did.
+  bool Update(const Display& display, bool cursor_on);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+
+ private:
+  struct TextState {
+    std::array<uint8_t, TextConsole::kColumns * TextConsole::kRows> cells{};
+    int cursor_column = 0;
+    int cursor_row = 0;
+    bool cursor_on = false;
+    friend bool operator==(const TextState&, const TextState&) = default;
+  };
+
+  bool UpdateGraphics(const Surface& surface);
+  bool UpdateText(const TextConsole& console, bool cursor_on);
+  void DrawText();
+
+  bool drawn_ = false;
+  VideoMode mode_ = VideoMode::kText;
+  int lit_colour_ = -1;
+  std::array<uint8_t, kScreenWidth * kScreenHeight> graphics_{};
+  TextState text_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+// The sixteen CGA colours as 0xAARRGGBB.
+uint32_t CgaColour(int number);
+
+}  // namespace folio

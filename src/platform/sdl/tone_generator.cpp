@@ -1,0 +1,65 @@
+#include "platform/sdl/tone_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace folio {
+
+namespace {
+
+// The correction that rounds off a step of the square wave at phase 0,
+// spread over one sample either side of it.
+double PolyBlep(double phase, double step) {
+  if (phase < step) {
+    const double t = phase / step;
+    return t + t - t * t - 1.0;
+  }
+  if (phase > 1.0 - step) {
+    const double t = (phase - 1.0) / step;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+ToneGenerator::ToneGenerator(int sample_rate)
+    : sample_rate_(sample_rate), ramp_step_(1.0 / (kRampSeconds * sample_rate)) {}
+
+double ToneGenerator::TimerFrequency(int hz) {
+  const auto divisor = static_cast<int>(kTimerHz) / hz;
+  return kTimerHz / divisor;
+}
+
+void ToneGenerator::Start(int hz) {
+  // From silence the wave starts at the top of a cycle; a running tone
+  // keeps its phase.
+  if (Silent()) phase_ = 0.0;
+  // Above half the sample rate nothing can be heard; keep the wave defined.
+  step_ = std::min(TimerFrequency(hz) / sample_rate_, 0.5);
+  target_level_ = kLevel;
+}
+
+void ToneGenerator::Stop() { target_level_ = 0.0; }
+
+void ToneGenerator::Render(std::span<int16_t> samples) {
+  for (int16_t& sample : samples) {
+    if (Silent()) {
+      sample = 0;
+      continue;
+    }
+    if (level_ < target_level_) {
+      level_ = std::min(level_ + ramp_step_ * kLevel, target_level_);
+    } else if (level_ > target_level_) {
+      level_ = std::max(level_ - ramp_step_ * kLevel, target_level_);
+    }
+    double wave = phase_ < 0.5 ? 1.0 : -1.0;
+    wave += PolyBlep(phase_, step_);
+    wave -= PolyBlep(std::fmod(phase_ + 0.5, 1.0), step_);
+    sample = static_cast<int16_t>(std::lround(wave * level_ * 32767.0));
+    phase_ += step_;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+  }
+}
+
+}  // namespace folio
