@@ -1,0 +1,140 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime_error.h"
+#include "support/folio_test_support.h"
+
+namespace folio {
+namespace {
+
+using testing::TempDir;
+
+std::vector<std::string> AllLines(std::string bytes) {
+  TextReader reader(std::move(bytes));
+  std::vector<std::string> lines;
+  while (!reader.Eof()) lines.push_back(reader.ReadLine());
+  return lines;
+}
+
+struct ReaderCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST(TextReaderTest, SplitsDosTextIntoLines) {
+  const std::string long_line = std::string(80, 'a') + "bcd";
+  const std::vector<ReaderCase> cases = {
+      {"CR LF ends lines", "one\r\ntwo\r\n", {"one", "two"}},
+      {"a lone LF is an ordinary character", "a\nb\r\nc", {"a\nb", "c"}},
+      {"CR alone ends a line", "one\rtwo\r", {"one", "two"}},
+      {"only the LF right after a CR is skipped", "a\r\n\nb\r\n", {"a", "\nb"}},
+      {"Ctrl-Z mid-file ends it", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
+      {"Ctrl-Z right after a line end", "one\r\n\x1A", {"one"}},
+      {"81 and more characters: the rest is skipped",
+       long_line + "\r\nnext\r\n",
+       {std::string(80, 'a'), "next"}},
+      {"exactly 80 characters stay whole", std::string(80, 'x') + "\r\n", {std::string(80, 'x')}},
+      {"last line without a line end", "one\r\nlast", {"one", "last"}},
+      {"empty file", "", {}},
+      {"file ending in CR", "one\r", {"one"}},
+      {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+      {"bytes above 127 pass through", "\xB0\xFF\r\n", {"\xB0\xFF"}},
+  };
+  for (const ReaderCase& test : cases) {
+    EXPECT_EQ(AllLines(test.bytes), test.lines) << test.what;
+  }
+}
+
+TEST(TextReaderTest, PastTheEndGivesEmptyLines) {
+  TextReader reader("x\x1Ay\r\n");
+  EXPECT_EQ(reader.ReadLine(), "x");
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_EQ(reader.ReadLine(), "");
+  EXPECT_TRUE(reader.Eof());
+}
+
+int OpenFailure(const BookFolder& folder, std::string_view name) {
+  try {
+    folder.OpenText(name);
+  } catch (const RunTimeError& error) {
+    return error.Status();
+  }
+  return 0;
+}
+
+TEST(BookFolderTest, OpenTextReadsFromTheBookFolder) {
+  TempDir book;
+  book.Write("12", "first\r\nsecond\r\n");
+  TextReader reader = BookFolder(book.Path()).OpenText("12");
+  EXPECT_EQ(reader.ReadLine(), "first");
+  EXPECT_EQ(reader.ReadLine(), "second");
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST(BookFolderTest, OpenTextFailuresAreRunTimeErrors) {
+  TempDir book;
+  book.Write("plain", "x");
+  std::filesystem::create_directory(book / "folder");
+  const BookFolder folder(book.Path());
+  EXPECT_EQ(OpenFailure(folder, "missing"), kErrorFileNotFound);
+  EXPECT_EQ(OpenFailure(folder, "folder"), kErrorAccessDenied);
+  // Only plain names: nothing outside the book is reachable.
+  EXPECT_EQ(OpenFailure(folder, "../plain"), kErrorFileNotFound);
+  EXPECT_EQ(OpenFailure(folder, ""), kErrorFileNotFound);
+  // A book "folder" that is a file: the path is not found.
+  EXPECT_EQ(OpenFailure(BookFolder(book / "plain"), "x"), kErrorPathNotFound);
+}
+
+TEST(BookFolderTest, ReadWholeReturnsTheDosCode) {
+  TempDir book;
+  book.Write("resume", "12\r\n");
+  const BookFolder folder(book.Path());
+  std::string bytes = "stale";
+  EXPECT_EQ(folder.ReadWhole("resume", bytes), 0);
+  EXPECT_EQ(bytes, "12\r\n");
+  EXPECT_EQ(folder.ReadWhole("missing", bytes), kErrorFileNotFound);
+  EXPECT_EQ(bytes, "");
+}
+
+TEST(BookFolderTest, ReplaceWholeSwapsTheContentsAndLeavesNoTemporary) {
+  TempDir book;
+  const BookFolder folder(book.Path());
+  EXPECT_EQ(folder.ReplaceWhole("resume", "7\r\n"), 0);
+  EXPECT_EQ(book.Read("resume"), "7\r\n");
+  EXPECT_EQ(folder.ReplaceWhole("resume", "42\r\n"), 0);
+  EXPECT_EQ(book.Read("resume"), "42\r\n");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(book.Path())) {
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(BookFolderTest, ReplaceWholeOfAFolderFailsAndTouchesNothing) {
+  TempDir book;
+  std::filesystem::create_directory(book / "resume");
+  book.Write("resume/inside", "kept");
+  const BookFolder folder(book.Path());
+  EXPECT_NE(folder.ReplaceWhole("resume", "3\r\n"), 0);
+  EXPECT_EQ(book.Read("resume/inside"), "kept");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(book.Path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(BookFolderTest, ReplaceWholeInAMissingFolderFails) {
+  TempDir book;
+  const BookFolder folder(book / "gone");
+  EXPECT_NE(folder.ReplaceWhole("resume", "3\r\n"), 0);
+  EXPECT_FALSE(book.Exists("gone"));
+}
+
+}  // namespace
+}  // namespace folio
