@@ -14,7 +14,7 @@ void PageInterpreter::CopyOrMoveArea(const Numbers& n, bool move) {
   // may overlap.
   std::vector<uint8_t> image_buffer;
   try {
-    image_buffer.resize(surface_.ImageSize(x1, y1, x2, y2));
+    image_buffer.reserve(surface_.ImageSize(x1, y1, x2, y2));
     surface_.GetImage(x1, y1, x2, y2, image_buffer);
   } catch (const std::bad_alloc&) {
     throw RunTimeError(kErrorHeapOverflow, kSiteHeap);
