@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -187,6 +188,22 @@ struct StrokeGlyph {
   std::vector<std::pair<int, int>> points;  // x == -128: pen up
 };
 
+// A glyph with strokes but no width (the triplex "J" comes with its right
+// bearing equal to its left one, so that it would overprint the next letter)
+// gets a right bearing as far past its strokes as the left one lies before
+// them.
+void RepairBearings(StrokeGlyph& glyph) {
+  if (glyph.right > glyph.left) return;
+  int min_x = 127, max_x = -127;
+  for (auto [x, y] : glyph.points) {
+    if (x == -128) continue;
+    min_x = std::min(min_x, x);
+    max_x = std::max(max_x, x);
+  }
+  if (min_x > max_x) return;
+  glyph.right = max_x + std::max(min_x - glyph.left, 1);
+}
+
 // A .jhf record: glyph number (5 columns), vertex count (3 columns), then
 // that many pairs of letters, each coordinate the letter's distance from
 // "R"; the first pair holds the left and right bearings and " R" lifts the
@@ -224,6 +241,7 @@ std::vector<StrokeGlyph> ReadJhf(const std::string& path) {
         glyph.points.emplace_back(x - 'R', y - 'R');
       }
     }
+    RepairBearings(glyph);
     glyphs.push_back(std::move(glyph));
   }
   if (glyphs.size() < 95) throw std::runtime_error(path + ": fewer than 95 glyphs");
