@@ -1,22 +1,29 @@
 #include "platform/video.h"
 
+#include "platform/fonts.h"
+
 namespace folio {
 
 namespace {
 
 constexpr int kCgaDriverNumber = 0;
 constexpr int kTriplexFontNumber = 1;
+constexpr int kInvalidFont = -13;  // the graphics library's grInvalidFont
 constexpr int kHighestCgaColour = 15;
 
 }  // namespace
 
 Video::Video(Display& display, EventLog& events) : display_(display), events_(events) {}
 
-// The driver and the font are compiled into folio, so registering them
-// always succeeds; the caller still handles a failure as the library allows.
+// The driver is the surface code itself, always there.
 int Video::RegisterBgiDriver() { return kCgaDriverNumber; }
 
-int Video::RegisterBgiFont() { return kTriplexFontNumber; }
+// The font's tables are generated at build time; a build whose font came
+// out empty is refused, as the library refuses a damaged font.
+int Video::RegisterBgiFont() {
+  const StrokeGlyph* capital = TriplexGlyph('H');
+  return capital != nullptr && capital->count > 0 ? kTriplexFontNumber : kInvalidFont;
+}
 
 void Video::InitGraph(int /*driver*/, int mode) { SetGraphMode(mode); }
 

@@ -80,5 +80,27 @@ TEST_F(HeadlessRunTest, AMissingPageIsRunTimeError2OnStandardOutput) {
   EXPECT_EQ(result.err, "");
 }
 
+// The order form from page 0, printed; the run then ends at the menu.
+constexpr const char* kPrintOrderForm = "oY{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3";
+
+TEST_F(HeadlessRunTest, ThePrinterFileIsFoundFromTheStartingFolder) {
+  const auto result = Run({"--keys", kPrintOrderForm});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(work_.Exists("lpt1.prn"));
+  EXPECT_FALSE(book_.Exists("lpt1.prn"));
+
+  std::filesystem::create_directory(work_ / "out");
+  const auto relative = Run({"--keys", kPrintOrderForm, "--printer", "out/printed"});
+  EXPECT_EQ(relative.status, 0) << relative.err;
+  EXPECT_EQ(work_.Read("out/printed"), work_.Read("lpt1.prn"));
+}
+
+TEST_F(HeadlessRunTest, AFailingPrinterIsRunTimeError160) {
+  const auto result = Run({"--keys", kPrintOrderForm, "--printer", work_.Path().string()});
+  EXPECT_EQ(result.status, 160);
+  EXPECT_EQ(result.out.rfind("Runtime error 160 at ", 0), 0u) << result.out;
+  EXPECT_EQ(result.err, "");
+}
+
 }  // namespace
 }  // namespace folio
