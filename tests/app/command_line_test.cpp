@@ -98,6 +98,27 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
   }
 }
 
+TEST(CommandLineTest, OutputsThatCannotBeCreatedEndTheRunBeforeItStarts) {
+  TempDir scratch;
+  testing::WriteTestBook(scratch.Path());
+  scratch.Write("a-file", "");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--events", scratch.Path().string()},
+      {"--shots", (scratch / "a-file").string()},
+      {"--shots", (scratch / "a-file" / "below").string()},
+  };
+  for (const auto& output : cases) {
+    std::vector<std::string> args = {"--headless", "--book", scratch.Path().string(), "--keys",
+                                     "{Right}"};
+    args.insert(args.end(), output.begin(), output.end());
+    const auto result = RunFolio(args, scratch.Path());
+    EXPECT_EQ(result.status, 73) << output[1];
+    EXPECT_EQ(result.out, "") << output[1];
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find(output[1]), std::string::npos) << result.err;
+  }
+}
+
 TEST(CommandLineTest, AWindowRunWithoutADisplaySaysHeadlessNeedsNone) {
   if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
     GTEST_SKIP() << "a display is available";
