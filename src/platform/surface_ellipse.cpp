@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "platform/surface.h"
 
@@ -25,14 +24,39 @@ struct QuarterPoint {
   bool flat;
 };
 
+// Calls visit(i) once for each offset i in [0, last] that puts c + i or
+// c - i on the screen's span [0, limit), give or take a pixel for thick
+// outlines.
+template <typename Visit>
+void ForVisibleOffsets(int c, int last, int limit, Visit visit) {
+  const int low = -1;
+  const int high = limit;
+  const int plus_from = std::max(0, low - c);
+  const int plus_to = std::min(last, high - c);
+  const int minus_from = std::max(0, c - high);
+  const int minus_to = std::min(last, c - low);
+  auto visit_range = [&](int from, int to) {
+    for (int i = from; i <= to; ++i) visit(i);
+  };
+  if (plus_from > plus_to) return visit_range(minus_from, minus_to);
+  if (minus_from > minus_to) return visit_range(plus_from, plus_to);
+  if (std::max(plus_from, minus_from) <= std::min(plus_to, minus_to) + 1) {
+    return visit_range(std::min(plus_from, minus_from), std::max(plus_to, minus_to));
+  }
+  visit_range(plus_from, plus_to);
+  visit_range(minus_from, minus_to);
+}
+
 // The quarter ellipse, one pixel per column where it is flat and one per row
-// where it is steep, which leaves no gaps at any radius.
-std::vector<QuarterPoint> QuarterEllipse(int rx, int ry) {
-  std::vector<QuarterPoint> points;
+// where it is steep, which leaves no gaps at any radius. Only the columns
+// and rows that can reach the screen once mirrored are worked out, so a
+// huge ellipse costs no more than one that fits.
+template <typename Visit>
+void VisitQuarterEllipse(int cx, int cy, int rx, int ry, Visit visit) {
   if (rx == 0 || ry == 0) {
-    for (int dx = 0; dx <= rx; ++dx) points.push_back({dx, 0, true});
-    for (int dy = 0; dy <= ry; ++dy) points.push_back({0, dy, false});
-    return points;
+    ForVisibleOffsets(cx, rx, kScreenWidth, [&](int dx) { visit(QuarterPoint{dx, 0, true}); });
+    ForVisibleOffsets(cy, ry, kScreenHeight, [&](int dy) { visit(QuarterPoint{0, dy, false}); });
+    return;
   }
   const double a = rx;
   const double b = ry;
@@ -41,18 +65,16 @@ std::vector<QuarterPoint> QuarterEllipse(int rx, int ry) {
   // halves meet.
   const int flat_end = std::min(rx, static_cast<int>(a * a / diagonal) + 1);
   const int steep_end = std::min(ry, static_cast<int>(b * b / diagonal) + 1);
-  points.reserve(static_cast<size_t>(flat_end + steep_end + 2));
-  for (int dx = 0; dx <= flat_end; ++dx) {
+  ForVisibleOffsets(cx, flat_end, kScreenWidth, [&](int dx) {
     const double t = dx / a;
-    points.push_back(
-        {dx, static_cast<int>(std::lround(b * std::sqrt(std::max(0.0, 1 - t * t)))), true});
-  }
-  for (int dy = 0; dy <= steep_end; ++dy) {
+    const double dy = b * std::sqrt(std::max(0.0, 1 - t * t));
+    visit(QuarterPoint{dx, static_cast<int>(std::lround(dy)), true});
+  });
+  ForVisibleOffsets(cy, steep_end, kScreenHeight, [&](int dy) {
     const double t = dy / b;
-    points.push_back(
-        {static_cast<int>(std::lround(a * std::sqrt(std::max(0.0, 1 - t * t)))), dy, false});
-  }
-  return points;
+    const double dx = a * std::sqrt(std::max(0.0, 1 - t * t));
+    visit(QuarterPoint{static_cast<int>(std::lround(dx)), dy, false});
+  });
 }
 
 int Degrees0To359(int angle) { return ((angle % 360) + 360) % 360; }
@@ -119,7 +141,7 @@ void Surface::Ellipse(int16_t x, int16_t y, int16_t start_angle, int16_t end_ang
   if (x + rx < -1 || x - rx > kScreenWidth || y + ry < -1 || y - ry > kScreenHeight) return;
   const ArcFilter arc(start_angle, end_angle, rx, ry);
   const bool thick = Thick();
-  for (const QuarterPoint& point : QuarterEllipse(rx, ry)) {
+  VisitQuarterEllipse(x, y, rx, ry, [&](const QuarterPoint& point) {
     for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
       const int dx = sx * point.dx;
       const int dy = sy * point.dy;
@@ -134,7 +156,7 @@ void Surface::Ellipse(int16_t x, int16_t y, int16_t start_angle, int16_t end_ang
         Plot(x + dx + 1, y + dy, colour_);
       }
     }
-  }
+  });
 }
 
 }  // namespace folio

@@ -1,6 +1,7 @@
 // Bars and flood fills in the fill pattern.
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/surface.h"
@@ -41,8 +42,17 @@ int Surface::PatternColour(int x, int y) const {
 }
 
 void Surface::FillSpan(int y, int x_from, int x_to) {
+  const uint8_t bits =
+      kFillPatterns[static_cast<size_t>(fill_pattern_)][static_cast<size_t>(y & 7)];
   uint8_t* row = &pixels_[static_cast<size_t>(y * kScreenWidth)];
-  for (int x = x_from; x <= x_to; ++x) row[x] = static_cast<uint8_t>(PatternColour(x, y));
+  if (bits == 0x00 || (bits == 0xFF && fill_colour_ == 1) || fill_colour_ == 0) {
+    const uint8_t colour = (bits == 0xFF && fill_colour_ == 1) ? 1 : 0;
+    std::fill(row + x_from, row + x_to + 1, colour);
+    return;
+  }
+  std::array<uint8_t, 8> colours{};
+  for (int bit = 0; bit < 8; ++bit) colours[static_cast<size_t>(bit)] = (bits >> (7 - bit)) & 1;
+  for (int x = x_from; x <= x_to; ++x) row[x] = colours[static_cast<size_t>(x & 7)];
 }
 
 void Surface::Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -58,35 +68,44 @@ void Surface::Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 // The region is found whole before anything is painted: the fill colour is
 // also the border colour here, and a pattern's painted pixels must not wall
 // off the rest of the region. Spans on an explicit stack keep the work
-// proportional to the area and the memory independent of the shape.
+// proportional to the area and the stack off the call stack.
 void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
   if (seed_x < 0 || seed_x >= kScreenWidth || seed_y < 0 || seed_y >= kScreenHeight) return;
-  auto index = [](int x, int y) { return static_cast<size_t>(y * kScreenWidth + x); };
-  auto open = [&](int x, int y) { return pixels_[index(x, y)] != border; };
-  if (!open(seed_x, seed_y)) return;
+  const uint8_t* pixels = pixels_.data();
+  // A pixel can join the region when it is not of the border colour and is
+  // not in the region yet.
+  std::vector<uint8_t> can_join(pixels_.size());
+  for (size_t i = 0; i < pixels_.size(); ++i) can_join[i] = pixels[i] != border;
+  if (!can_join[static_cast<size_t>(seed_y * kScreenWidth + seed_x)]) return;
 
-  std::vector<uint8_t> in_region(pixels_.size(), 0);
   std::vector<Span> region;
   std::vector<std::pair<int, int>> seeds = {{seed_x, seed_y}};
   while (!seeds.empty()) {
     const auto [x, y] = seeds.back();
     seeds.pop_back();
-    if (in_region[index(x, y)] || !open(x, y)) continue;
+    uint8_t* row = &can_join[static_cast<size_t>(y * kScreenWidth)];
+    if (!row[x]) continue;
     int from = x;
-    while (from > 0 && open(from - 1, y) && !in_region[index(from - 1, y)]) --from;
-    int to = x;
-    while (to < kScreenWidth - 1 && open(to + 1, y) && !in_region[index(to + 1, y)]) ++to;
-    std::fill(in_region.begin() + static_cast<std::ptrdiff_t>(index(from, y)),
-              in_region.begin() + static_cast<std::ptrdiff_t>(index(to, y)) + 1, uint8_t{1});
+    while (from > 0 && row[from - 1]) --from;
+    const void* stop = std::memchr(row + x, 0, static_cast<size_t>(kScreenWidth - x));
+    const int to =
+        stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - row) - 1 : kScreenWidth - 1;
+    std::fill(row + from, row + to + 1, uint8_t{0});
     region.push_back({y, from, to});
     for (int next_y : {y - 1, y + 1}) {
       if (next_y < 0 || next_y >= kScreenHeight) continue;
-      // One seed for each run of open pixels next to the span.
-      bool in_run = false;
-      for (int run_x = from; run_x <= to; ++run_x) {
-        const bool fillable = open(run_x, next_y) && !in_region[index(run_x, next_y)];
-        if (fillable && !in_run) seeds.emplace_back(run_x, next_y);
-        in_run = fillable;
+      // One seed for each run of joinable pixels next to the span.
+      const uint8_t* next = &can_join[static_cast<size_t>(next_y * kScreenWidth)];
+      int run_x = from;
+      while (run_x <= to) {
+        const size_t left = static_cast<size_t>(to - run_x + 1);
+        const void* start = std::memchr(next + run_x, 1, left);
+        if (start == nullptr) break;
+        run_x = static_cast<int>(static_cast<const uint8_t*>(start) - next);
+        seeds.emplace_back(run_x, next_y);
+        const void* end = std::memchr(next + run_x, 0, static_cast<size_t>(to - run_x + 1));
+        if (end == nullptr) break;
+        run_x = static_cast<int>(static_cast<const uint8_t*>(end) - next) + 1;
       }
     }
   }

@@ -11,6 +11,7 @@
 // whole, and a copy of any rectangle takes at most 16 kB.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/surface.h"
@@ -61,45 +62,46 @@ void Surface::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
     uint8_t* out = &buffer[kHeaderBytes + static_cast<size_t>(row) * row_bytes];
     const int from = std::max(left, 0);
     const int to = std::min(left + shape.width - 1, kScreenWidth - 1);
+    const uint8_t* in = &pixels_[static_cast<size_t>(y * kScreenWidth)];
     for (int x = from; x <= to; ++x) {
-      if (pixels_[static_cast<size_t>(y * kScreenWidth + x)] == 0) continue;
       const int column = x - left;
-      out[column / 8] |= static_cast<uint8_t>(0x80 >> (column % 8));
+      out[column / 8] |= static_cast<uint8_t>(in[x] << (7 - column % 8));
     }
   }
 }
 
 void Surface::PutImage(int16_t x, int16_t y, const std::vector<uint8_t>& buffer, int op) {
+  if (op < 0 || op > 4) return;
   if (buffer.size() < kHeaderBytes) return;
   const ImageShape shape{(buffer[0] | (buffer[1] << 8)) + 1, (buffer[2] | (buffer[3] << 8)) + 1};
   if (buffer.size() < shape.Size()) return;  // not an image this surface made
   if (x < 0 || y < 0 || x + shape.width > kScreenWidth) return;
   const int rows = std::min(shape.StoredRows(), kScreenHeight - y);
   const size_t row_bytes = static_cast<size_t>(shape.BytesPerRow());
+  std::array<uint8_t, kScreenWidth> bits{};
   for (int row = 0; row < rows; ++row) {
     const uint8_t* in = &buffer[kHeaderBytes + static_cast<size_t>(row) * row_bytes];
-    uint8_t* out = &pixels_[static_cast<size_t>((y + row) * kScreenWidth + x)];
     for (int column = 0; column < shape.width; ++column) {
-      const uint8_t bit = (in[column / 8] >> (7 - column % 8)) & 1;
-      switch (op) {
-        case 0:
-          out[column] = bit;
-          break;  // copy
-        case 1:
-          out[column] ^= bit;
-          break;  // xor
-        case 2:
-          out[column] |= bit;
-          break;  // or
-        case 3:
-          out[column] &= bit;
-          break;  // and
-        case 4:
-          out[column] = static_cast<uint8_t>(bit ^ 1);
-          break;  // not
-        default:
-          return;
-      }
+      bits[static_cast<size_t>(column)] = (in[column / 8] >> (7 - column % 8)) & 1;
+    }
+    uint8_t* out = &pixels_[static_cast<size_t>((y + row) * kScreenWidth + x)];
+    const int width = shape.width;
+    switch (op) {
+      case 0:  // copy
+        std::copy(bits.begin(), bits.begin() + width, out);
+        break;
+      case 1:  // xor
+        for (int i = 0; i < width; ++i) out[i] ^= bits[static_cast<size_t>(i)];
+        break;
+      case 2:  // or
+        for (int i = 0; i < width; ++i) out[i] |= bits[static_cast<size_t>(i)];
+        break;
+      case 3:  // and
+        for (int i = 0; i < width; ++i) out[i] &= bits[static_cast<size_t>(i)];
+        break;
+      default:  // not: the image inverted
+        for (int i = 0; i < width; ++i) out[i] = bits[static_cast<size_t>(i)] ^ 1;
+        break;
     }
   }
 }

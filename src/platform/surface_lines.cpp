@@ -16,29 +16,43 @@ bool MayTouchScreen(int x1, int y1, int x2, int y2) {
          std::min(y1, y2) <= kScreenHeight;
 }
 
-// Bresenham's line from (x1, y1) to (x2, y2), both ends included; calls
-// plot(x, y, step) for each pixel. Coordinates come from 16-bit values, so
-// a line has at most 65536 pixels and the error terms fit in an int.
+// The line from (x1, y1) to (x2, y2), both ends included, one pixel per
+// step along its major axis; calls plot(x, y, step) for each pixel. The
+// minor coordinate at step k is k·d_minor/d_major rounded to the nearest
+// (halves towards the start), so any step can be reached directly: only the
+// steps whose major coordinate lies on the screen (or one pixel beyond it,
+// for thick lines) are walked, however far away the ends are.
 template <typename PlotFn>
 void WalkLine(int x1, int y1, int x2, int y2, PlotFn plot) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int error = dx - dy;
-  int x = x1;
-  int y = y1;
-  for (int step = 0;; ++step) {
-    plot(x, y, step);
-    if (x == x2 && y == y2) return;
-    const int twice = 2 * error;
-    if (twice > -dy) {
-      error -= dy;
-      x += sx;
-    }
-    if (twice < dx) {
-      error += dx;
-      y += sy;
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  const int major_from = steep ? y1 : x1;
+  const int major_to = steep ? y2 : x2;
+  const int minor_from = steep ? x1 : y1;
+  const int minor_to = steep ? x2 : y2;
+  const int major_limit = steep ? kScreenHeight : kScreenWidth;
+  const long long major_length = std::abs(major_to - major_from);
+  const long long minor_length = std::abs(minor_to - minor_from);
+  const int major_step = major_to >= major_from ? 1 : -1;
+  const int minor_step = minor_to >= minor_from ? 1 : -1;
+  // Steps k with major_from + k·major_step within [-1, major_limit].
+  long long first = 0;
+  long long last = major_length;
+  if (major_step > 0) {
+    first = std::max(first, -1LL - major_from);
+    last = std::min(last, static_cast<long long>(major_limit) - major_from);
+  } else {
+    first = std::max(first, static_cast<long long>(major_from) - major_limit);
+    last = std::min(last, major_from + 1LL);
+  }
+  for (long long k = first; k <= last; ++k) {
+    const int major = major_from + static_cast<int>(k) * major_step;
+    const long long offset =
+        major_length == 0 ? 0 : (2 * k * minor_length + major_length - 1) / (2 * major_length);
+    const int minor = minor_from + static_cast<int>(offset) * minor_step;
+    if (steep) {
+      plot(minor, major, static_cast<int>(k));
+    } else {
+      plot(major, minor, static_cast<int>(k));
     }
   }
 }

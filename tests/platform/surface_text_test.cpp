@@ -171,6 +171,18 @@ TEST(SurfaceText, OutTextMovesOnlyWhenLeftAligned) {
   EXPECT_EQ(surface.GetX(), 42);
 }
 
+// Vertical text runs upwards: a glyph turned a quarter anticlockwise, its
+// top row along the left of its cell.
+TEST(SurfaceText, VerticalTextTurnsTheGlyphs) {
+  Surface surface;
+  surface.SetTextStyle(kDefaultFont, 1, 1);
+  surface.OutTextXY(100, 100, "A");
+  EXPECT_EQ(Picture(surface, 100, 100, 100, 107), ".\n.\n.\n#\n#\n#\n.\n.\n");
+  surface.ClearDevice();
+  surface.OutTextXY(100, 100, "\xDB\xDB");
+  EXPECT_EQ(LitBox(surface), (Box{100, 100, 107, 115}));
+}
+
 TEST(SurfaceText, ClipsAtTheEdgesAndFarAway) {
   Surface surface;
   surface.OutTextXY(636, 196, kFullBlock);
