@@ -63,19 +63,26 @@ class Surface {
   void Ellipse(int16_t x, int16_t y, int16_t start_angle, int16_t end_angle, uint16_t x_radius,
                uint16_t y_radius);
   void FloodFill(int16_t x, int16_t y, int border);
-  void PutPixel(int16_t x, int16_t y, int colour);
-  int GetPixel(int16_t x, int16_t y) const;  // 0 outside the screen
+  void PutPixel(int16_t x, int16_t y, int colour);  // stores the colour's low bit
+  int GetPixel(int16_t x, int16_t y) const;         // 0 outside the screen
 
   void OutTextXY(int16_t x, int16_t y, std::string_view text);
   void OutText(std::string_view text);  // at the current position, which moves on
+  // Font 0 (8x8 bitmap, 8·size pixels a cell) or 1 (Triplex); direction 0
+  // horizontal or 1 upwards; sizes above 10 count as 10.
   void SetTextStyle(int font, int direction, int size);
+  // Horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top.
   void SetTextJustify(int horizontal, int vertical);
   int TextFont() const { return font_; }
   int TextSize() const { return text_size_; }
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
 
-  // Screen images: a header with the size, then the pixels.
+  // Screen images: a header with the size, then the pixels. The corners
+  // may come in either order; pixels off the screen read as 0. PutImage
+  // (op 0 copy, 1 xor, 2 or, 3 and, 4 not) draws nothing when the image
+  // would start left of or above the screen or pass its right edge, and
+  // cuts it off at the bottom.
   uint32_t ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
   void GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::vector<uint8_t>& buffer) const;
   void PutImage(int16_t x, int16_t y, const std::vector<uint8_t>& buffer, int op);

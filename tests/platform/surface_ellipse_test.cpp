@@ -155,6 +155,42 @@ TEST(SurfaceEllipse, LargeArcIsContiguous) {
   EXPECT_TRUE(seen.count({20, 190}));
 }
 
+// Only the part of a large ellipse that can reach the screen is worked out;
+// that part must still be whole.
+TEST(SurfaceEllipse, CentreOffTheScreenLeavesAnUnbrokenArc) {
+  struct Case {
+    int16_t x, y;
+    uint16_t radius;
+    int16_t x_at, y_at;  // a pixel the curve passes through
+  };
+  for (const Case& c : {Case{320, -300, 800, 320, 33}, Case{-32768, 100, 32868, 100, 100},
+                        Case{32767, 100, 32467, 300, 100}, Case{320, 30000, 1000, 320, 30000}}) {
+    Surface surface;
+    surface.Circle(c.x, c.y, c.radius);
+    const PixelSet lit = LitPixels(surface);
+    if (c.y_at >= kScreenHeight) {
+      EXPECT_TRUE(lit.empty());
+      continue;
+    }
+    EXPECT_TRUE(lit.count({c.x_at, c.y_at})) << c.x << "," << c.y;
+    // One 8-connected piece.
+    PixelSet seen = {*lit.begin()};
+    std::vector<std::pair<int, int>> todo = {*lit.begin()};
+    while (!todo.empty()) {
+      auto [x, y] = todo.back();
+      todo.pop_back();
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (lit.count({x + dx, y + dy}) && seen.insert({x + dx, y + dy}).second) {
+            todo.emplace_back(x + dx, y + dy);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(seen.size(), lit.size()) << c.x << "," << c.y;
+  }
+}
+
 TEST(SurfaceEllipse, ExtremeCentresAndRadiiStayOnTheScreen) {
   Surface surface;
   for (int16_t c : {int16_t{-32768}, int16_t{-1}, int16_t{320}, int16_t{32767}}) {
