@@ -80,7 +80,8 @@ void DrawNoMatchBox(Surface& screen) {
   screen.SetLineStyle(kSolidLine, 0, kNormWidth);
 }
 
-// One key byte of the entry: the line as it stands after it.
+// Backspace takes the last character off, Enter leaves the entry as it
+// is, and any other byte is added while there is room for it.
 void EditEntry(std::string& entry, uint8_t key) {
   if (key == kBackspaceKey) {
     if (!entry.empty()) entry.pop_back();
