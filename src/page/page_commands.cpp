@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "page/page_interpreter.h"
 
@@ -50,9 +51,7 @@ PageInterpreter::PageInterpreter(Viewer& viewer, TextReader page_file)
     : surface_(viewer.pc.display.graphics),
       speaker_(viewer.pc.speaker),
       memory_(viewer.state.page),
-      page_file_(std::move(page_file)) {
-  line_buffer_.reserve(kMaxLineLength);
-}
+      page_file_(std::move(page_file)) {}
 
 void PageInterpreter::Run() {
   while (!page_file_.Eof()) {
