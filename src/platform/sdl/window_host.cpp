@@ -201,7 +201,15 @@ class WindowHost final : public Host {
 
   void ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full) {
+      SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+      // Where no window manager carried out the full screen, SDL would go on
+      // believing in the screen's size; the window's own size puts that right.
+      SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
+    }
     needs_present_ = true;
   }
 
@@ -216,6 +224,8 @@ class WindowHost final : public Host {
   PauseSchedule schedule_;
   bool needs_present_ = true;
   bool closed_ = false;
+  int windowed_width_ = kStartWidth;
+  int windowed_height_ = kStartHeight;
 };
 
 // The window's first size: 4:3, at most nine tenths of the usable screen.

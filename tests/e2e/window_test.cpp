@@ -1,0 +1,445 @@
+// folio in a real window on a virtual X server: real key presses (xdotool),
+// screenshots of the window (ImageMagick's import), and the window closed the
+// way a window manager closes it. Skipped where Xvfb cannot run.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/folio_test_support.h"
+
+extern char** environ;
+
+namespace folio::testing {
+
+// Sends the window the message a window manager sends when its close button
+// is clicked (defined at the end, away from Xlib's macros).
+bool CloseLikeAWindowManager(const std::string& display, unsigned long window);
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using Clock = std::chrono::steady_clock;
+
+// Generous: a loaded CI machine may take its time; nothing here measures speed.
+constexpr seconds kPatience{30};
+
+bool OnPath(const std::string& program) {
+  const std::string command = "command -v " + program + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Waits up to `patience` for the child to end: its exit status (128 + the
+// signal when killed), or nullopt while it still runs.
+std::optional<int> WaitForExit(pid_t pid, Clock::duration patience) {
+  const auto give_up = Clock::now() + patience;
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    }
+    if (Clock::now() > give_up) return std::nullopt;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+}
+
+void Stop(pid_t& pid, int signal) {
+  if (pid <= 0) return;
+  kill(pid, signal);
+  if (!WaitForExit(pid, seconds(5))) {
+    kill(pid, SIGKILL);
+    WaitForExit(pid, seconds(5));
+  }
+  pid = 0;
+}
+
+// A virtual X server on a display number it picks itself.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    // The server writes its display number to this descriptor when ready.
+    const int ready_fd = fds[1] == 9 ? 10 : 9;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], ready_fd);
+    std::vector<std::string> args{"Xvfb",      "-displayfd", std::to_string(ready_fd),
+                                  "-screen",   "0",          "1280x1024x24",
+                                  "-nolisten", "tcp"};
+    const int error =
+        posix_spawnp(&pid_, "Xvfb", &actions, nullptr, Pointers(args).data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (error != 0) {
+      pid_ = 0;
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    const auto give_up = Clock::now() + kPatience;
+    while (Clock::now() < give_up && number.find('\n') == std::string::npos) {
+      if (poll(&ready, 1, 200) <= 0) continue;
+      char buffer[16];
+      const ssize_t got = read(fds[0], buffer, sizeof buffer);
+      if (got <= 0) break;  // the server ended without a display
+      number.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+      Stop(pid_, SIGTERM);
+      return;
+    }
+    name_ = ":" + number.substr(0, number.find('\n'));
+  }
+  ~VirtualDisplay() { Stop(pid_, SIGTERM); }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool Ready() const { return !name_.empty(); }
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+};
+
+// An RGB screenshot.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+  int Brightness(int x, int y) const {
+    const uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return (p[0] + p[1] + p[2]) / 3;
+  }
+};
+
+// Reads a binary PPM (P6) file; an empty image when it is not one.
+Image ReadPpm(const fs::path& path) {
+  Image image;
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const std::exception&) {
+    return image;
+  }
+  std::istringstream in(bytes);
+  std::string magic;
+  int max_value = 0;
+  in >> magic >> image.width >> image.height >> max_value;
+  if (magic != "P6" || max_value != 255 || image.width <= 0 || image.height <= 0) return {};
+  in.get();  // the one blank before the pixels
+  const auto size = static_cast<std::size_t>(image.width) * image.height * 3;
+  const auto start = static_cast<std::size_t>(in.tellg());
+  if (bytes.size() < start + size) return {};
+  image.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                   bytes.begin() + static_cast<std::ptrdiff_t>(start + size));
+  return image;
+}
+
+struct Area {
+  int x, y, width, height;
+};
+
+// Where a 640x200 screen shown at 4:3 must sit in a window of this size: as
+// large as fits, centred.
+Area FourByThreeIn(int width, int height) {
+  Area area{0, 0, width, height};
+  if (width * 3 > height * 4) {
+    area.width = height * 4 / 3;
+  } else {
+    area.height = width * 3 / 4;
+  }
+  area.x = (width - area.width) / 2;
+  area.y = (height - area.height) / 2;
+  return area;
+}
+
+// The 640x200 screen read back from a window screenshot, sampling each
+// screen pixel at the window pixel nearest its centre.
+PngShot ScreenFromWindow(const Image& image) {
+  const Area area = FourByThreeIn(image.width, image.height);
+  PngShot shot;
+  shot.width = 640;
+  shot.height = 200;
+  shot.palette_size = 2;
+  shot.index.resize(640 * 200);
+  for (int y = 0; y < 200; ++y) {
+    const int window_y = area.y + static_cast<int>((y + 0.5) * area.height / 200);
+    for (int x = 0; x < 640; ++x) {
+      const int window_x = area.x + static_cast<int>((x + 0.5) * area.width / 640);
+      shot.index[static_cast<std::size_t>(y) * 640 + x] =
+          image.Brightness(window_x, window_y) > 127 ? 1 : 0;
+    }
+  }
+  return shot;
+}
+
+// Lit window pixels outside the 4:3 picture (one pixel of slack at its edges).
+int LitOutsidePicture(const Image& image) {
+  const Area area = FourByThreeIn(image.width, image.height);
+  int lit = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const bool inside = x >= area.x - 1 && x <= area.x + area.width && y >= area.y - 1 &&
+                          y <= area.y + area.height;
+      if (!inside && image.Brightness(x, y) > 16) ++lit;
+    }
+  }
+  return lit;
+}
+
+int Differences(const PngShot& a, const PngShot& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.index.size() && i < b.index.size(); ++i) {
+    count += (a.index[i] != 0) != (b.index[i] != 0) ? 1 : 0;
+  }
+  return count;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh)";
+    }
+    x_server_ = std::make_unique<VirtualDisplay>();
+    if (!x_server_->Ready()) GTEST_SKIP() << "Xvfb cannot start here";
+    WriteTestBook(book_.Path());
+  }
+
+  void TearDown() override { Stop(folio_, SIGKILL); }
+
+  // Starts folio in a window on the virtual display and waits for it.
+  void StartFolio(std::vector<std::string> extra_args = {}) {
+    std::vector<std::string> args{FOLIO_BINARY, "--book", book_.Path().string(), "--events",
+                                  (work_ / "events.jsonl").string()};
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy"};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view text(*entry);
+      if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=")) {
+        env.emplace_back(text);
+      }
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const std::string out = (work_ / "stdout").string();
+    const std::string err = (work_ / "stderr").string();
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int error = posix_spawn(&folio_, FOLIO_BINARY, &actions, nullptr, Pointers(args).data(),
+                                  Pointers(env).data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(error, 0) << "cannot start folio";
+
+    const std::string found =
+        Tool("xdotool search --sync --onlyvisible --pid " + std::to_string(folio_));
+    window_ = found.substr(0, found.find('\n'));
+    ASSERT_FALSE(window_.empty()) << "no window appeared; stderr: " << work_.Read("stderr");
+    Tool("xdotool windowfocus --sync " + window_);
+  }
+
+  // Runs an X client on the virtual display; its standard output.
+  std::string Tool(const std::string& command) {
+    const std::string line = "DISPLAY=" + x_server_->Name() + " timeout " +
+                             std::to_string(kPatience.count()) + " " + command + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+      char buffer[256];
+      size_t got = 0;
+      while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+      pclose(pipe);
+    }
+    return output;
+  }
+
+  void Press(const std::string& keys) { Tool("xdotool key --delay 30 " + keys); }
+
+  Image Screenshot() {
+    const fs::path path = work_ / "window.ppm";
+    fs::remove(path);
+    Tool("import -silent -window " + window_ + " -depth 8 ppm:" + path.string());
+    return ReadPpm(path);
+  }
+
+  // Takes screenshots until the window shows the page with `mark`; the last
+  // screenshot.
+  Image WaitForPage(int mark) {
+    const auto give_up = Clock::now() + kPatience;
+    Image image;
+    int shown = -1;
+    while (Clock::now() < give_up) {
+      image = Screenshot();
+      if (image.width > 0) {
+        shown = ShownPageMark(ScreenFromWindow(image));
+        if (shown == mark) return image;
+      }
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the window never showed page mark " << mark << " (last seen: " << shown
+                  << ", window " << image.width << "x" << image.height << ")";
+    return image;
+  }
+
+  // Takes screenshots until the window has this size and shows `screen`.
+  Image WaitForPicture(int width, int height, const PngShot& screen) {
+    const auto give_up = Clock::now() + kPatience;
+    Image image;
+    int differences = -1;
+    while (Clock::now() < give_up) {
+      image = Screenshot();
+      if (image.width == width && image.height == height) {
+        differences = Differences(ScreenFromWindow(image), screen);
+        if (differences == 0) return image;
+      }
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the " << width << "x" << height << " window never showed the screen ("
+                  << differences << " pixels differ, window " << image.width << "x" << image.height
+                  << ")";
+    return image;
+  }
+
+  // Asks the window to close and waits for folio to end: its status.
+  std::optional<int> CloseWindow() {
+#ifdef FOLIO_TEST_HAVE_X11
+    if (!CloseLikeAWindowManager(x_server_->Name(), std::stoul(window_))) return std::nullopt;
+    const std::optional<int> status = WaitForExit(folio_, kPatience);
+    if (status) folio_ = 0;
+    return status;
+#else
+    return std::nullopt;
+#endif
+  }
+
+  std::unique_ptr<VirtualDisplay> x_server_;
+  TempDir book_;
+  TempDir work_;
+  pid_t folio_ = 0;
+  std::string window_;
+};
+
+TEST_F(WindowTest, RealKeysTurnPagesInAFourByThreePictureAndClosingRecordsThePage) {
+  // The same page as a headless run shows it, to compare the picture with.
+  TempDir shots;
+  const RunResult reference = RunFolio({"--headless", "--book", book_.Path().string(), "--keys",
+                                        "{Down}{Down}", "--shots", shots.Path().string()});
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const PngShot page_two = ReadPngShot(shots / "final.png");
+
+  StartFolio();
+  const Image first = WaitForPage(0);
+  EXPECT_EQ(first.width * 3, first.height * 4) << "the window opens at 4:3";
+
+  Press("Down");
+  WaitForPage(1);
+  Press("F1");
+  WaitForPage(kHelpMark);
+  Press("Escape");
+  WaitForPage(1);
+  Press("alt+F9");  // Alt+F9 is NEXT
+  WaitForPage(2);
+  // Alt+Enter and F11 are the window's own (full screen on, then off again:
+  // the virtual display has no window manager to keep a full-screen window).
+  // Were Alt+Enter passed on, its Enter would run NEXT before the n (NEXT)
+  // and b (BACK) typed after it, and the help page would be left for page 3.
+  Press("alt+Return F11 n b F1");
+  WaitForPage(kHelpMark);
+  Press("Escape");
+  WaitForPage(2);
+
+  // A wide window: the picture keeps its shape, centred between black bars,
+  // and shows just what the headless screen holds.
+  Tool("xdotool windowmove --sync " + window_ + " 0 0");
+  Tool("xdotool windowsize --sync " + window_ + " 1280 600");
+  const Image wide = WaitForPicture(1280, 600, page_two);
+  EXPECT_EQ(LitOutsidePicture(wide), 0);
+
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0) << work_.Read("stderr");
+  EXPECT_EQ(book_.Read("resume"), "2\r\n");
+  EXPECT_EQ(work_.Read("stdout"), "");
+}
+
+TEST_F(WindowTest, ScriptedKeysComeFirstThenTheKeyboard) {
+  StartFolio({"--keys", "{Down}{Down}{Down}"});
+  WaitForPage(3);
+  Press("Up");
+  WaitForPage(2);
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(book_.Read("resume"), "2\r\n");
+}
+
+TEST_F(WindowTest, CtrlBreakEndsTheRunWithStatus255) {
+  StartFolio();
+  WaitForPage(0);
+  Press("Down");
+  WaitForPage(1);
+  Press("ctrl+Pause");
+  const std::optional<int> status = WaitForExit(folio_, kPatience);
+  ASSERT_TRUE(status.has_value()) << "folio did not end";
+  folio_ = 0;
+  EXPECT_EQ(*status, 255);
+  EXPECT_FALSE(book_.Exists("resume"));
+  EXPECT_EQ(work_.Read("stdout"), "");
+}
+
+}  // namespace
+}  // namespace folio::testing
+
+#ifdef FOLIO_TEST_HAVE_X11
+// Last, and alone: Xlib's macros (None, Status, Bool...) would clash with
+// the names above.
+#include <X11/Xlib.h>
+
+bool folio::testing::CloseLikeAWindowManager(const std::string& display, unsigned long window) {
+  ::Display* x = XOpenDisplay(display.c_str());
+  if (x == nullptr) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
+  XFlush(x);
+  XCloseDisplay(x);
+  return sent;
+}
+#endif
