@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -55,7 +56,18 @@ std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<Time
 class WindowHost final : public Host {
  public:
   WindowHost(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer), drawer_(renderer), start_(Clock::now()) {}
+      : window_(window), renderer_(renderer), drawer_(renderer), start_(Clock::now()) {
+    // A blank screen drawn the way pages will be: the renderer's first draw
+    // (shaders, textures) is slow, and had better not fall in the first
+    // page's wait or the first pause of its tune.
+    auto blank = std::make_unique<Display>();
+    blank->mode = VideoMode::kGraphics;
+    ScreenPicture picture;
+    picture.Update(*blank, false);
+    drawer_.Draw(picture, true);
+    // Shown only now, so that it never shows anything but a picture.
+    SDL_ShowWindow(window_);
+  }
 
   ~WindowHost() override {
     speaker_.reset();
@@ -269,7 +281,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
   StartSize(width, height);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window == nullptr) {
     error = SDL_GetError();
     SDL_Quit();
@@ -286,10 +298,6 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
   }
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
-  // Black until the first page is painted.
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
   return std::make_unique<WindowHost>(window, renderer);
 }
 
