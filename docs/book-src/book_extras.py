@@ -87,7 +87,7 @@ PARTS = [
     "  re      11      x1/y1/x2/y2          a rectangle's outline",
     "  ci      8       x/y/radius           a circle, height radius x 0.4167",
     "  el      9       x/y/from/to/xr/yr    ellipse or arc, degrees anticlockwise",
-    "  ch      14      pattern              the fill pattern, 0 to 11; 0 gives 11",
+    "  ch      14      pattern              the fill pattern, 1 to 11 (0 gives 11)",
     "  fl      7       x/y                  flood fill with the last pattern",
     "  te      6       x/y                  text: the lines below, up to \"~\"",
     "  bi      7       x/y                  big text: the next line (below)",

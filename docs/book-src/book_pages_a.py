@@ -333,12 +333,18 @@ def lcg_points(seed, count, x1, y1, x2, y2):
     return points
 
 
+def crescent(x, y, r, thickness):
+    """A new moon: the left halves of two ellipses that share their ends."""
+    ry = round(r * 0.4167)
+    return (ellipse(x, y, 90, 270, r, ry) + ellipse(x, y, 90, 270, r - thickness, ry)
+            + fill(1, (x - r + thickness // 2, y)))
+
+
 def page11():
     sky = [(x, y, 1) for x, y in lcg_points(11, 60, 352, 36, 628, 128)]
     art = rect(348, 34, 630, 132)
     art += dots(sky)
-    art += circle(590, 60, 16) + circle(598, 56, 14)
-    art += fill(1, (577, 62))
+    art += crescent(596, 60, 18, 8)
     # A solid bar with dots of colour 0 punched into it.
     art += rect(348, 140, 630, 160) + fill(1, (400, 150))
     art += dots([(356 + 6 * k, 150, 0) for k in range(46)])

@@ -1,7 +1,7 @@
 """Pages 26 to 57: pictures, animation, sound, finding your way, layout
 craft, the gallery, pitfalls and the publishing checklist."""
 
-from book_pages_a import house, lcg_points, tree
+from book_pages_a import crescent, house, lcg_points, tree
 from page_kit import (THICK, THIN, big, circle, clear_box, copy, delay, dots, draw,
                       ellipse, fill, flood, keep_box, lines, move, note, pattern,
                       polygon, rect, round_point, row_y, sound, standard, text)
@@ -430,7 +430,7 @@ def page44():
     art += lines([(535, 84, 535, 100), (535, 100, 105, 100)])
     art += lines([(105, 100, 105, 85)]) + draw([(102, 91), (105, 85), (108, 91)])
     art += text(250, 104, ["next line"])
-    art += text(16, 116, [
+    art += text(16, 124, [
         "A box 20 dots high holds one row of letters: start the text 7",
         "dots below its top. Centre a label: x = left + (width - 9 times",
         "the letters) / 2. Draw the heads of arrows as small polylines.",
@@ -452,8 +452,7 @@ def page45():
         if k < len(rows) - 1:
             table.append("")
     art = text(x0, y0, table)
-    total = sum(widths) + 1
-    x_right = x0 + 9 * total - 1
+    x_right = x0 + 9 * sum(widths) + 4
     segs = [(x0 - 1, y0 - 5, x_right, y0 - 5), (x0 - 1, y0 + 9 * 8 + 12, x_right, y0 + 9 * 8 + 12)]
     segs += [(x0 - 1, y0 + 9 * (2 * k + 1) + 3, x_right, y0 + 9 * (2 * k + 1) + 3) for k in range(4)]
     edge = 0
@@ -546,7 +545,7 @@ def page48():
     art += fill(10, (500, 52), (140, 52))
     art += fill(1, (320, 42))
     art += dots([(x, y, 1) for x, y in lcg_points(48, 40, 12, 76, 628, 136)])
-    art += circle(90, 96, 14) + circle(97, 94, 12) + fill(1, (78, 96))
+    art += crescent(94, 94, 16, 7)
     for x in range(24, 250, 36):
         art += ellipse(x, 154 + (x // 36) % 2 * 6, 20, 160, 12, 3)
     caption = text(388, 148, ["tower: dr li fl; waves: el", "beams: li, fl with ch 10"])
@@ -650,16 +649,16 @@ def page52():
 
 
 def page53():
-    art = polygon([(220, 40), (420, 40), (420, 60), (414, 60), (414, 68), (420, 68),
-                   (420, 123), (220, 123)])
-    art += rect(236, 44, 404, 58)
-    art += text(257, 47, ["THE folio BOOK"])
-    art += circle(320, 86, 32) + circle(320, 86, 22)
-    art += rect(312, 102, 328, 120)
-    art += circle(352, 86, 3)
-    art += fill(11, (228, 110))
-    art += fill(1, (320, 71))
-    art += fill(9, (320, 110), (320, 86))
+    art = polygon([(220, 48), (420, 48), (420, 68), (414, 68), (414, 76), (420, 76),
+                   (420, 131), (220, 131)])
+    art += rect(236, 52, 404, 66)
+    art += text(257, 55, ["THE folio BOOK"])
+    art += circle(320, 94, 32) + circle(320, 94, 22)
+    art += rect(312, 110, 328, 128)
+    art += circle(352, 94, 3)
+    art += fill(9, (228, 118))
+    art += fill(1, (320, 79))
+    art += fill(11, (320, 118), (320, 94))
     art += text(16, 50, ["5.25 inches of", "floppy disk:", "",
                          "a polygon with a", "notch (dr), a label", "(re, te), the hub",
                          "(ci), the slot (re)", "and three fills."])

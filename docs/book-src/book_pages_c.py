@@ -136,7 +136,7 @@ def page66():
             ("from", "column 6"), ("ends", "at a line holding only ~"),
             ("note", ["lines inside are text, never", "commands; 66 letters a row",
                       "with margins"]),
-            ("example", ["text 430/44", "Letters sit on", "...", "~"])]
+            ("example", ["text 430/44", "Letters sit on", "(more lines)", "~"])]
     return card(66, "te", "text blocks", rows, art, "card: bi")
 
 
