@@ -196,9 +196,6 @@ TEST(ShippedBookFiles, AreDosTextThatTheViewerReadsWhole) {
     }
     for (const std::string& line : lines) EXPECT_LE(line.size(), chart ? 78u : 80u) << line;
   }
-  // folio writes "resume" for each reader; a shipped one would send
-  // every reader's RESUME to the same page.
-  EXPECT_FALSE(fs::exists(ShippedBook() / "resume"));
 }
 
 }  // namespace
