@@ -1,10 +1,10 @@
 """Pages 0 to 25: the welcome chapter, the anatomy of a book, and the
 commands one by one."""
 
-from page_kit import (THICK, THIN, big, center_x, centred_text, circle, clear_box,
+from page_kit import (THICK, THIN, big, centred_text, circle, clear_box,
                       copy, delay, dots, draw, ellipse, fill, flood, footer,
                       keep_box, lines, move, note, pattern, polygon, rect,
-                      round_point, row_y, sound, standard, star, text)
+                      row_y, sound, standard, star, text)
 
 
 def cover():

@@ -3,8 +3,8 @@ craft, the gallery, pitfalls and the publishing checklist."""
 
 from book_pages_a import crescent, house, lcg_points, tree
 from page_kit import (THICK, THIN, big, circle, clear_box, copy, delay, dots, draw,
-                      ellipse, fill, flood, keep_box, lines, move, note, pattern,
-                      polygon, rect, round_point, row_y, sound, standard, text)
+                      ellipse, fill, flood, keep_box, lines, move, pattern,
+                      polygon, rect, round_point, sound, standard, text)
 
 
 def sun(cx, cy, r, ray_from, ray_to, count=12):

@@ -1,9 +1,8 @@
 """Pages 58 to 77: the reference cards, one command or topic a page, and
 the last page."""
 
-from book_pages_a import lcg_points
-from page_kit import (THICK, THIN, big, center_x, circle, clear_box, copy, delay, dots,
-                      draw, ellipse, fill, flood, footer, keep_box, lines, move, note,
+from page_kit import (THICK, THIN, big, circle, clear_box, copy, delay, dots,
+                      draw, ellipse, fill, flood, keep_box, lines, move, note,
                       pattern, polygon, rect, round_point, sound, standard, star, text)
 
 ART = (420, 36, 628, 160)  # the right-hand panel of a card
@@ -34,7 +33,6 @@ def page58():
 
 
 def page59():
-    pts = [(round_point(524, 98, 90 - 18 * k, 90 + 40 * k)) for k in range(5)]
     art = draw([(440, 150), (470, 110), (500, 140), (530, 60), (560, 120), (590, 80),
                 (616, 150)])
     art += draw([(440, 50), (600, 50), (600, 64), (440, 64), (440, 50)])
@@ -44,7 +42,6 @@ def page59():
                                                             "under style3 only the first",
                                                             "segment is thick"]),
             ("example", ["draw", "440/50", "600/50", "600/64", "440/64", "440/50"])]
-    del pts
     return card(59, "dr", "polylines", rows, art, "card: fa")
 
 

@@ -12,7 +12,6 @@ that choose their own pattern, cleared boxes that were remembered first.
     python3 docs/book-src/make_book.py OUT_DIR    # writes elsewhere
 """
 
-import math
 import os
 import sys
 
