@@ -82,6 +82,23 @@ TEST_F(SdlScreenPicture, TextScreenInTheEightBySixteenFontWithABlinkingCursor) {
   EXPECT_EQ(At(cursor_left, top + 13), kBlack);
 }
 
+TEST_F(SdlScreenPicture, ABlinkOrCursorMoveRedrawsOnlyTheCursorCellsAndMatchesAFreshDrawing) {
+  display->mode = VideoMode::kText;
+  display->text.Write("CHART LINE");
+  ASSERT_TRUE(picture.Update(*display, true));
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 0, 640, 400}));
+
+  ASSERT_TRUE(picture.Update(*display, false));  // the cursor (column 11, row 1) blinks off
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{80, 0, 8, 16}));
+  display->text.GotoXY(2, 3);
+  ASSERT_TRUE(picture.Update(*display, true));
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{8, 0, 80, 48})) << "old and new cursor cells";
+
+  ScreenPicture fresh;
+  fresh.Update(*display, true);
+  EXPECT_EQ(picture.Pixels(), fresh.Pixels());
+}
+
 TEST_F(SdlScreenPicture, ModeChangesRedrawEvenWhenTheScreensAreUnchanged) {
   ASSERT_TRUE(picture.Update(*display, false));
   display->mode = VideoMode::kText;

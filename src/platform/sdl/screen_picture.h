@@ -38,6 +38,9 @@ class ScreenPicture {
   // what it shows; returns whether it did.
   bool Update(const Display& display, bool cursor_on);
 
+  // The part of the picture that the last Update that returned true drew.
+  const PictureRect& ChangedArea() const { return changed_; }
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
@@ -53,7 +56,8 @@ class ScreenPicture {
 
   bool UpdateGraphics(const Surface& surface);
   bool UpdateText(const TextConsole& console, bool cursor_on);
-  void DrawText();
+  static PictureRect CellArea(int column, int row);  // columns and rows from 0
+  void DrawCell(int column, int row);
 
   bool drawn_ = false;
   VideoMode mode_ = VideoMode::kText;
@@ -62,6 +66,7 @@ class ScreenPicture {
   TextState text_;
   int width_ = 0;
   int height_ = 0;
+  PictureRect changed_;
   std::vector<uint32_t> pixels_;
 };
 

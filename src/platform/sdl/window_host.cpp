@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -64,7 +65,7 @@ class WindowHost final : public Host {
     blank->mode = VideoMode::kGraphics;
     ScreenPicture picture;
     picture.Update(*blank, false);
-    drawer_.Draw(picture, true);
+    drawer_.Draw(picture, true, true);
     // Shown only now, so that it never shows anything but a picture.
     SDL_ShowWindow(window_);
   }
@@ -189,7 +190,7 @@ class WindowHost final : public Host {
   void Refresh(const Display& display, TimePoint now) {
     const bool changed = picture_.Update(display, CursorOn(display, now));
     if (!changed && !needs_present_) return;
-    drawer_.Draw(picture_, changed);
+    drawer_.Draw(picture_, changed, needs_present_);
     needs_present_ = false;
   }
 
@@ -253,6 +254,35 @@ void StartSize(int& width, int& height) {
   }
 }
 
+// Whether the machine has a graphics processor a renderer could use. Without
+// one, OpenGL is emulated on the processor, which costs more time to start
+// and more work per picture than drawing straight into the window.
+bool HasGraphicsProcessor() {
+#ifdef __linux__
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  if (!HasGraphicsProcessor()) {
+    // The window's own pixels, not a texture drawn by emulated OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) {
+      return renderer;
+    }
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error) {
@@ -288,8 +318,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = CreateRenderer(window);
   if (renderer == nullptr) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);

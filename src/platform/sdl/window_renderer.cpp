@@ -1,6 +1,9 @@
 #include "platform/sdl/window_renderer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace folio {
 
@@ -9,7 +12,14 @@ WindowRenderer::~WindowRenderer() {
   if (source_ != nullptr) SDL_DestroyTexture(source_);
 }
 
+WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  keeps_window_pixels_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 void WindowRenderer::Forget() {
+  last_target_.reset();
   if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
   if (source_ != nullptr) SDL_DestroyTexture(source_);
   enlarged_ = nullptr;
@@ -32,12 +42,15 @@ SDL_Texture* WindowRenderer::SourceFor(const ScreenPicture& picture) {
   return source_;
 }
 
-SDL_Texture* WindowRenderer::EnlargedFor(int width, int height) {
+SDL_Texture* WindowRenderer::EnlargedFor(int source_width, int source_height, int scale_x,
+                                         int scale_y) {
+  const int width = source_width * scale_x;
+  const int height = source_height * scale_y;
   if (enlarged_ != nullptr && enlarged_width_ == width && enlarged_height_ == height) {
     return enlarged_;
   }
   if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-  enlarged_stale_ = true;
+  enlarged_stale_ = SDL_Rect{0, 0, source_width, source_height};
   enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                 width, height);
   if (enlarged_ == nullptr) return nullptr;
@@ -47,16 +60,33 @@ SDL_Texture* WindowRenderer::EnlargedFor(int width, int height) {
   return enlarged_;
 }
 
-void WindowRenderer::Draw(const ScreenPicture& picture, bool changed) {
+void WindowRenderer::MarkStale(const SDL_Rect& area) {
+  if (!enlarged_stale_) {
+    enlarged_stale_ = area;
+    return;
+  }
+  SDL_UnionRect(&*enlarged_stale_, &area, &*enlarged_stale_);
+}
+
+void WindowRenderer::Draw(const ScreenPicture& picture, bool changed, bool whole_window) {
   if (picture.Width() == 0) return;
-  const bool new_source =
-      source_ == nullptr || source_width_ != picture.Width() || source_height_ != picture.Height();
+  const int width = picture.Width();
+  const int height = picture.Height();
+  const bool new_source = source_ == nullptr || source_width_ != width || source_height_ != height;
   SDL_Texture* source = SourceFor(picture);
   if (source == nullptr) return;
-  if (changed || new_source) {
+  if (new_source) {
     SDL_UpdateTexture(source, nullptr, picture.Pixels().data(),
-                      picture.Width() * static_cast<int>(sizeof(uint32_t)));
-    enlarged_stale_ = true;
+                      width * static_cast<int>(sizeof(uint32_t)));
+    MarkStale({0, 0, width, height});
+  } else if (changed) {
+    // A blinking cursor changes one cell: only that goes to the texture.
+    const PictureRect& area = picture.ChangedArea();
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_UpdateTexture(source, &rect,
+                      &picture.Pixels()[static_cast<std::size_t>(area.y) * width + area.x],
+                      width * static_cast<int>(sizeof(uint32_t)));
+    MarkStale(rect);
   }
 
   int output_width = 0;
@@ -65,23 +95,47 @@ void WindowRenderer::Draw(const ScreenPicture& picture, bool changed) {
   const PictureRect fit = FitFourByThree(output_width, output_height);
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
 
-  const int scale_x = std::max(1, fit.width / picture.Width());
-  const int scale_y = std::max(1, fit.height / picture.Height());
-  const bool whole =
-      scale_x * picture.Width() == fit.width && scale_y * picture.Height() == fit.height;
+  const int scale_x = std::max(1, fit.width / width);
+  const int scale_y = std::max(1, fit.height / height);
+  const bool whole = scale_x * width == fit.width && scale_y * height == fit.height;
   SDL_Texture* enlarged = nullptr;
   if (!whole && SDL_RenderTargetSupported(renderer_)) {
-    enlarged = EnlargedFor(picture.Width() * scale_x, picture.Height() * scale_y);
+    enlarged = EnlargedFor(width, height, scale_x, scale_y);
   }
   if (enlarged != nullptr && enlarged_stale_) {
+    const SDL_Rect from = *enlarged_stale_;
+    const SDL_Rect to{from.x * scale_x, from.y * scale_y, from.w * scale_x, from.h * scale_y};
     SDL_SetRenderTarget(renderer_, enlarged);
-    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, source, &from, &to);
     SDL_SetRenderTarget(renderer_, nullptr);
-    enlarged_stale_ = false;
+    enlarged_stale_.reset();
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, enlarged != nullptr ? enlarged : source, nullptr, &target);
+  SDL_Texture* shown = enlarged != nullptr ? enlarged : source;
+  const bool same_place = last_target_.has_value() && SDL_RectEquals(&*last_target_, &target);
+  if (keeps_window_pixels_ && same_place && changed && !new_source && !whole_window) {
+    // Drawing into the window's own pixels, which stay from one present to
+    // the next: a blink redraws just the cursor's part of the window.
+    const PictureRect& area = picture.ChangedArea();
+    constexpr int kFilterSpread = 2;  // smoothing reaches into the pixels around
+    const auto left = static_cast<int64_t>(area.x) * fit.width / width;
+    const auto top = static_cast<int64_t>(area.y) * fit.height / height;
+    const auto right = (static_cast<int64_t>(area.x + area.width) * fit.width + width - 1) / width;
+    const auto bottom =
+        (static_cast<int64_t>(area.y + area.height) * fit.height + height - 1) / height;
+    SDL_Rect clip{fit.x + static_cast<int>(left) - kFilterSpread,
+                  fit.y + static_cast<int>(top) - kFilterSpread,
+                  static_cast<int>(right - left) + 2 * kFilterSpread,
+                  static_cast<int>(bottom - top) + 2 * kFilterSpread};
+    SDL_IntersectRect(&clip, &target, &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopy(renderer_, shown, nullptr, &target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, shown, nullptr, &target);
+  }
+  last_target_ = target;
   SDL_RenderPresent(renderer_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/sdl/screen_picture.h"
 
 namespace folio {
@@ -12,19 +14,22 @@ namespace folio {
 // window size without rows of uneven height.
 class WindowRenderer {
  public:
-  explicit WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit WindowRenderer(SDL_Renderer* renderer);
   ~WindowRenderer();
   WindowRenderer(const WindowRenderer&) = delete;
   WindowRenderer& operator=(const WindowRenderer&) = delete;
 
-  // `changed`: the picture differs from the one drawn last time.
-  void Draw(const ScreenPicture& picture, bool changed);
+  // `changed`: the picture differs from the one drawn last time (in its
+  // ChangedArea). `whole_window`: the window lost what it showed (exposed,
+  // resized), so everything is drawn again.
+  void Draw(const ScreenPicture& picture, bool changed, bool whole_window);
   // The renderer lost its textures' contents (device or targets reset).
   void Forget();
 
  private:
   SDL_Texture* SourceFor(const ScreenPicture& picture);
-  SDL_Texture* EnlargedFor(int width, int height);
+  SDL_Texture* EnlargedFor(int source_width, int source_height, int scale_x, int scale_y);
+  void MarkStale(const SDL_Rect& area);
 
   SDL_Renderer* renderer_;
   SDL_Texture* source_ = nullptr;
@@ -33,7 +38,11 @@ class WindowRenderer {
   SDL_Texture* enlarged_ = nullptr;  // the source at whole multiples, a render target
   int enlarged_width_ = 0;
   int enlarged_height_ = 0;
-  bool enlarged_stale_ = true;
+  // The software renderer draws into the window's own pixels, which keep
+  // what was drawn; renderers with swapped buffers must draw it all.
+  bool keeps_window_pixels_ = false;
+  std::optional<SDL_Rect> last_target_;     // where the picture went last time
+  std::optional<SDL_Rect> enlarged_stale_;  // the part of the source not yet enlarged
 };
 
 }  // namespace folio
