@@ -7,30 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/cga_palette.h"
 #include "support/folio_test_support.h"
 
 namespace folio::testing {
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
+// The colour in which lit pixels show, as the PNG shot's palette holds it.
+std::array<uint8_t, 3> LitRgb(int colour) {
+  const Rgb rgb = kCgaColours[static_cast<std::size_t>(colour)];
+  return {rgb.red, rgb.green, rgb.blue};
+}
 
-// The colours in which lit pixels show, by CGA colour number.
-constexpr std::array<Rgb, 16> kCgaColours = {{{0x00, 0x00, 0x00},
-                                              {0x00, 0x00, 0xAA},
-                                              {0x00, 0xAA, 0x00},
-                                              {0x00, 0xAA, 0xAA},
-                                              {0xAA, 0x00, 0x00},
-                                              {0xAA, 0x00, 0xAA},
-                                              {0xAA, 0x55, 0x00},
-                                              {0xAA, 0xAA, 0xAA},
-                                              {0x55, 0x55, 0x55},
-                                              {0x55, 0x55, 0xFF},
-                                              {0x55, 0xFF, 0x55},
-                                              {0x55, 0xFF, 0xFF},
-                                              {0xFF, 0x55, 0x55},
-                                              {0xFF, 0x55, 0xFF},
-                                              {0xFF, 0xFF, 0x55},
-                                              {0xFF, 0xFF, 0xFF}}};
 constexpr int kWhite = 15;
 
 // Page 0 of the test book with a solid lit block under the whole box, so
@@ -124,18 +112,18 @@ TEST_P(ColourPickerTest, AppliesTheColourAfterEveryKey) {
   EXPECT_EQ(std::vector<int>(palette.begin() + earlier, palette.end()), c.palette);
 
   const int c_key = CountKeys(c.before) + 1;
-  EXPECT_EQ(ReadPngShot(ShotPath(out / "shots", c_key, "png")).lit, kCgaColours[c.lit_at_start]);
+  EXPECT_EQ(ReadPngShot(ShotPath(out / "shots", c_key, "png")).lit, LitRgb(c.lit_at_start));
   // The shot at each picker key shows the colour set after the key before.
   for (std::size_t k = 0; k < c.palette.size(); ++k) {
     const int key_number = c_key + 1 + static_cast<int>(k);
     const PngShot shot = ReadPngShot(ShotPath(out / "shots", key_number, "png"));
     ExpectBoxShown(shot, "shot " + std::to_string(key_number));
-    EXPECT_EQ(shot.lit, k == 0 ? kCgaColours[c.lit_at_start] : kCgaColours[c.palette[k - 1]]);
+    EXPECT_EQ(shot.lit, k == 0 ? LitRgb(c.lit_at_start) : LitRgb(c.palette[k - 1]));
   }
   // Enter or Esc closes the box; the page comes back in the colour kept,
   // with the highlight still on NEXT.
   const PngShot last = ReadPngShot(out / "shots" / "final.png");
-  EXPECT_EQ(last.lit, kCgaColours[c.palette.back()]);
+  EXPECT_EQ(last.lit, LitRgb(c.palette.back()));
   EXPECT_EQ(ShownPageMark(last), 0);
   EXPECT_TRUE(AllLit(last, 81, 81, 559, 119));
   EXPECT_GT(last.CountLit(162, 189, 238, 197), 500);
