@@ -13,14 +13,10 @@ inline constexpr std::size_t kNumberFieldWidth = 5;
 inline constexpr int kMaxNumbers = 6;
 using Numbers = std::array<int16_t, kMaxNumbers>;
 
-// The value of a field's counted characters: leading blanks, an optional
-// sign, then decimal digits or "$" and hex digits, and nothing after them.
-// Anything else is 0. Worked out in 32 bits, kept as its low 16 bits.
-int16_t NumberFieldValue(std::string_view text);
-
 // Reads the field that begins at `column` of `line` (up to the next "/" or
-// the end of the line) and moves `column` just past its "/". A field that
-// begins beyond the end of the line is empty and reads as 0.
+// the end of the line) and moves `column` just past its "/". The field's
+// counted characters are read by PascalVal and kept as their low 16 bits. A
+// field that begins beyond the end of the line is empty and reads as 0.
 int16_t ReadNumber(std::string_view line, std::size_t& column);
 
 // Reads `count` fields (at most kMaxNumbers) from `start_column` on into

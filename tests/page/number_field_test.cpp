@@ -20,23 +20,19 @@ TEST_P(NumberFieldTest, ReadsTheFieldAtColumnOne) {
   EXPECT_EQ(ReadNumber(GetParam().line, column), GetParam().value) << '"' << GetParam().line << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, NumberFieldTest,
-    ::testing::Values(
-        FieldCase{"123", 123}, FieldCase{"+12", 12}, FieldCase{"-3", -3}, FieldCase{"0", 0},
-        FieldCase{"$c", 12}, FieldCase{"$Ff", 255}, FieldCase{"-$10", -16}, FieldCase{"+$A", 10},
-        // Worked out in 32 bits, kept as the low 16 as signed.
-        FieldCase{"40000", -25536}, FieldCase{"$FFFF", -1}, FieldCase{"32767", 32767},
-        FieldCase{"32768", -32768}, FieldCase{"99999", -31073},
-        // Only five characters count, blanks included.
-        FieldCase{"   100", 10}, FieldCase{"123456", 12345}, FieldCase{"-40000", -4000},
-        FieldCase{"   $FFFF", 15}, FieldCase{"12345/6", 12345},
-        // Leading blanks are skipped; anything after the digits spoils it.
-        FieldCase{"  42", 42}, FieldCase{"42 ", 0}, FieldCase{"1.5", 0}, FieldCase{"4x", 0},
-        FieldCase{"x4", 0}, FieldCase{"$G", 0}, FieldCase{"$", 0}, FieldCase{"+", 0},
-        FieldCase{"-", 0}, FieldCase{"+-3", 0}, FieldCase{"$-3", 0}, FieldCase{"- 3", 0},
-        FieldCase{"12a", 0}, FieldCase{"", 0}, FieldCase{"    ", 0}, FieldCase{"/7", 0},
-        FieldCase{"\t5", 0}));
+// How a field's characters read is PascalVal's table; these are what the
+// page adds to it.
+INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldTest,
+                         ::testing::Values(FieldCase{"123", 123}, FieldCase{"-$10", -16},
+                                           FieldCase{"42 ", 0},
+                                           // Worked out in 32 bits, kept as the low 16 as signed.
+                                           FieldCase{"40000", -25536}, FieldCase{"$FFFF", -1},
+                                           FieldCase{"32767", 32767}, FieldCase{"32768", -32768},
+                                           FieldCase{"99999", -31073},
+                                           // Only five characters count, blanks included.
+                                           FieldCase{"   100", 10}, FieldCase{"123456", 12345},
+                                           FieldCase{"-40000", -4000}, FieldCase{"   $FFFF", 15},
+                                           FieldCase{"12345/6", 12345}, FieldCase{"/7", 0}));
 
 TEST(ReadNumberTest, MovesPastTheSlashAndKeepsGoingBeyondTheEnd) {
   const std::string_view line = "10/ 20/";

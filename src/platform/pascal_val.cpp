@@ -1,4 +1,4 @@
-#include "shell/pascal_number.h"
+#include "platform/pascal_val.h"
 
 namespace folio {
 namespace {
@@ -7,20 +7,15 @@ constexpr uint64_t kDecimalLimit = 2147483647;
 constexpr uint64_t kHexLimit = 0xFFFFFFFF;
 
 int DigitValue(char c, int base) {
-  int value = -1;
-  if (c >= '0' && c <= '9') {
-    value = c - '0';
-  } else if (base == 16 && c >= 'A' && c <= 'F') {
-    value = c - 'A' + 10;
-  } else if (base == 16 && c >= 'a' && c <= 'f') {
-    value = c - 'a' + 10;
-  }
-  return value;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
 }
 
 }  // namespace
 
-int32_t IntegerFromText(std::string_view text) {
+int32_t PascalVal(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
