@@ -144,11 +144,19 @@ class WindowHost final : public Host {
         CloseWindow();
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-          CloseWindow();
-        } else {
-          // Exposed, resized, shown, restored: draw again whatever it was.
-          needs_present_ = true;
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            CloseWindow();
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESTORED:
+            needs_present_ = true;  // the window lost what it showed
+            break;
+          default:
+            break;  // focus and the mouse coming and going change nothing
         }
         break;
       case SDL_KEYDOWN:
