@@ -43,7 +43,7 @@ void PageInterpreter::BigText(const Numbers& n) {
     surface_.SetTextJustify(alignment, kCenterText);
   }
   // The next line is always the text, whatever it holds.
-  line_buffer_ = page_file_.ReadLine();
+  page_file_.ReadLine(line_buffer_);
   surface_.OutTextXY(n[0], n[1], line_buffer_);
   RestoreFillStyle();
   surface_.SetTextStyle(kDefaultFont, kHorizDir, 1);

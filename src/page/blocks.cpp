@@ -12,7 +12,7 @@ constexpr int kTextGrid = 9;
 
 bool PageInterpreter::ReadBlockLine() {
   if (page_file_.Eof()) return false;
-  line_buffer_ = page_file_.ReadLine();
+  page_file_.ReadLine(line_buffer_);
   // Only a line with no characters ends a block: blanks are data.
   return !line_buffer_.empty();
 }
@@ -65,7 +65,7 @@ void PageInterpreter::RunTextBlock() {
   // made for does.
   int16_t y = text_origin_y_;
   while (!page_file_.Eof()) {
-    line_buffer_ = page_file_.ReadLine();
+    page_file_.ReadLine(line_buffer_);
     if (line_buffer_ == "~") return;
     int16_t x = text_origin_x_;
     for (const char& c : line_buffer_) {

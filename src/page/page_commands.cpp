@@ -55,7 +55,7 @@ PageInterpreter::PageInterpreter(Viewer& viewer, TextReader page_file)
 
 void PageInterpreter::Run() {
   while (!page_file_.Eof()) {
-    line_buffer_ = page_file_.ReadLine();
+    page_file_.ReadLine(line_buffer_);
     RunCommandLine();
   }
 }

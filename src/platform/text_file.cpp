@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -117,15 +119,26 @@ bool TextReader::Eof() const { return position_ >= end_; }
 
 std::string TextReader::ReadLine() {
   std::string line;
-  while (position_ < end_ && bytes_[position_] != kCarriageReturn) {
-    if (line.size() < kMaxLineLength) line.push_back(bytes_[position_]);
-    ++position_;
-  }
+  ReadLine(line);
+  return line;
+}
+
+void TextReader::ReadLine(std::string& line) {
+  // end_ already stops at the first Ctrl-Z, so only a CR can end the line
+  // before it.
+  const char* const start = bytes_.data() + position_;
+  const std::size_t left = end_ - position_;
+  const void* const carriage_return = std::memchr(start, kCarriageReturn, left);
+  const std::size_t length =
+      carriage_return == nullptr
+          ? left
+          : static_cast<std::size_t>(static_cast<const char*>(carriage_return) - start);
+  line.assign(start, std::min(length, kMaxLineLength));
+  position_ += length;
   if (position_ < end_) {
     ++position_;  // the CR
     if (position_ < end_ && bytes_[position_] == kLineFeed) ++position_;
   }
-  return line;
 }
 
 BookFolder::BookFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}

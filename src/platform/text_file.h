@@ -19,6 +19,8 @@ class TextReader {
   bool Eof() const;
   // The next line; past the end, an empty line.
   std::string ReadLine();
+  // The same into `line`, whose storage is reused from line to line.
+  void ReadLine(std::string& line);
 
  private:
   std::string bytes_;

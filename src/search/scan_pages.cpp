@@ -17,7 +17,7 @@ bool PageFileHoldsPhrase(Viewer& viewer) {
   State& state = viewer.state;
   TextReader scan_file = viewer.pc.files.OpenText(state.file_name);
   while (!scan_file.Eof()) {
-    state.input_line = scan_file.ReadLine();
+    scan_file.ReadLine(state.input_line);
     if (LineHoldsPhrase(state.input_line, state.search_phrase)) return true;
   }
   return false;

@@ -58,6 +58,18 @@ TEST(TextReaderTest, PastTheEndGivesEmptyLines) {
   EXPECT_TRUE(reader.Eof());
 }
 
+TEST(TextReaderTest, ReadingIntoABufferReplacesWhatItHeld) {
+  TextReader reader(std::string(90, 'a') + "\r\nbc\r\n");
+  std::string line = "left over";
+  reader.ReadLine(line);
+  EXPECT_EQ(line, std::string(80, 'a'));
+  reader.ReadLine(line);
+  EXPECT_EQ(line, "bc");
+  EXPECT_TRUE(reader.Eof());
+  reader.ReadLine(line);
+  EXPECT_EQ(line, "");
+}
+
 int OpenFailure(const BookFolder& folder, std::string_view name) {
   try {
     folder.OpenText(name);
