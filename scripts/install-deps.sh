@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian packages that folio's build, tests and
-# benchmarks need; packages already present are left alone.
+# Installs, with apt-get, the Debian packages that folio's build, tests,
+# benchmarks and fuzzers need; packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool imagemagick hyperfine
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz and runs
+# each for a short while on its seed corpus. Exits non-zero when a fuzzer
+# finds a crash, a hang, a leak or a sanitizer report; the input that did it
+# is kept in build-fuzz/findings/.
+#
+#   FOLIO_FUZZ_SECONDS   how long each fuzzer runs (default 30)
+#   CXX                  the clang to use (default clang++)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+seconds=${FOLIO_FUZZ_SECONDS:-30}
+cxx=${CXX:-clang++}
+build=build-fuzz
+jobs=$(nproc)
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+  -DFOLIO_FUZZ=ON -DFOLIO_TESTS=OFF -DFOLIO_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$jobs" --target folio_fuzzers
+
+# Each fuzzer and the folder of fuzz/corpus/ it starts from.
+fuzzers=(
+  page_script_fuzzer:page
+  text_reader_fuzzer:text
+  key_script_fuzzer:key_script
+  pascal_number_fuzzer:pascal_number
+)
+
+mkdir -p "$build/findings"
+failed=()
+for entry in "${fuzzers[@]}"; do
+  fuzzer=${entry%%:*}
+  seeds=fuzz/corpus/${entry##*:}
+  # New inputs go to a corpus of the build's own, so the seeds stay as they
+  # are in the tree and later runs start from what earlier runs found.
+  corpus=$build/corpus/${entry##*:}
+  mkdir -p "$corpus"
+  options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
+    -artifact_prefix="$build/findings/$fuzzer-")
+  dictionary=fuzz/${fuzzer%_fuzzer}.dict
+  if [ -f "$dictionary" ]; then options+=(-dict="$dictionary"); fi
+  echo "== $fuzzer: ${seconds}s"
+  if ! "$build/fuzz/$fuzzer" "${options[@]}" "$corpus" "$seeds" 2>"$build/$fuzzer.log"; then
+    tail -n 60 "$build/$fuzzer.log" >&2
+    failed+=("$fuzzer")
+  fi
+  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::average_exec_per_sec)' "$build/$fuzzer.log" || true
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzzing found problems in: ${failed[*]} (inputs in $build/findings/)" >&2
+  exit 1
+fi
