@@ -245,13 +245,20 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> args{FOLIO_BINARY, "--book", book_.Path().string(), "--events",
                                   (work_ / "events.jsonl").string()};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
+    // In a sanitizer build, a leak inside the system's D-Bus library (which
+    // SDL opens for input methods) is not folio's to answer for.
+    work_.Write("lsan.supp", "leak:libdbus-1.so\n");
+    std::string leak_options = "suppressions=" + (work_ / "lsan.supp").string();
     std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string_view text(*entry);
-      if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=")) {
+      if (text.starts_with("LSAN_OPTIONS=")) {
+        leak_options = std::string(text.substr(13)) + ":" + leak_options;
+      } else if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=")) {
         env.emplace_back(text);
       }
     }
+    env.push_back("LSAN_OPTIONS=" + leak_options);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
