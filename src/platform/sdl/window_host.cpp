@@ -118,7 +118,11 @@ class WindowHost final : public Host {
   }
 
   void StartTone(int hz) override {
-    if (!closed_) speaker_->Start(hz);
+    if (closed_) return;
+    // What was painted before the tone shows as it starts, so that drawing
+    // it does not lengthen the first note.
+    if (shown_display_ != nullptr) Refresh(*shown_display_, Clock::now());
+    speaker_->Start(hz);
   }
 
   void StopTone() override { speaker_->Stop(); }
@@ -196,6 +200,7 @@ class WindowHost final : public Host {
   }
 
   void Refresh(const Display& display, TimePoint now) {
+    shown_display_ = &display;
     const bool changed = picture_.Update(display, CursorOn(display, now));
     if (!changed && !needs_present_) return;
     drawer_.Draw(picture_, changed, needs_present_);
@@ -242,6 +247,8 @@ class WindowHost final : public Host {
   KeyTranslator translator_;
   std::deque<Key> keys_;  // pressed and not read yet, in order
   ScreenPicture picture_;
+  // The PC's display, as the waits were given it: the same for the whole run.
+  const Display* shown_display_ = nullptr;
   PauseSchedule schedule_;
   bool needs_present_ = true;
   bool closed_ = false;
