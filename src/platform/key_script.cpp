@@ -117,14 +117,14 @@ KeyScript ParseKeyScript(std::string_view script) {
     const std::size_t close = script.find('}', at + 1);
     if (close == std::string_view::npos) {
       parsed.keys.clear();
-      parsed.error = "\"" + std::string(script.substr(at)) + "\" has no closing }";
+      parsed.error = std::string("\"").append(script.substr(at)).append("\" has no closing }");
       return parsed;
     }
     const std::string_view name = script.substr(at + 1, close - at - 1);
     const std::optional<Key> key = NamedKey(name);
     if (!key) {
       parsed.keys.clear();
-      parsed.error = "{" + std::string(name) + "} is not a key";
+      parsed.error = std::string("{").append(name).append("} is not a key");
       return parsed;
     }
     parsed.keys.push_back(*key);

@@ -170,8 +170,10 @@ int BookFolder::ReplaceWhole(std::string_view name, std::string_view bytes) cons
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = dir_ / ("." + std::string(name) + "." + std::to_string(::getpid()) + "." +
-                        std::to_string(attempt) + ".tmp");
+    std::string temporary_name(".");
+    temporary_name.append(name).append(".").append(std::to_string(::getpid()));
+    temporary_name.append(".").append(std::to_string(attempt)).append(".tmp");
+    temporary = dir_ / temporary_name;
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return DosErrorFromErrno(errno, kErrorDiskWrite);
   }

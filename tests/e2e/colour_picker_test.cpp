@@ -155,8 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         PickerCase{
             "EscKeepsTheColourShownNotTheStartingOne", "c{Down}{Enter}", "{Down}{Esc}", 1, {2, 2}},
-        PickerCase{
-            "EnterAtOnceKeepsTheColour", "c" + Repeat("{Down}", 7) + "{Enter}", "{Enter}", 7, {7}},
+        PickerCase{"EnterAtOnceKeepsTheColour",
+                   "c{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}",
+                   "{Enter}",
+                   7,
+                   {7}},
         // The order form returns to graphics mode with white lit pixels; the
         // choice (2) is kept and the first key applies it again, moved by one.
         PickerCase{"AfterTheOrderFormTheChoiceIsAppliedAgain",

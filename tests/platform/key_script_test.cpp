@@ -49,7 +49,8 @@ TEST(KeyScriptTest, NamedKeysOfEveryFamily) {
       {"#255", Key::Char(255)},        {"#65", Key::Char('A')},
   };
   for (const NamedCase& test : cases) {
-    EXPECT_EQ(Keys("{" + std::string(test.name) + "}"), std::vector<Key>{test.key}) << test.name;
+    EXPECT_EQ(Keys(std::string("{").append(test.name).append("}")), std::vector<Key>{test.key})
+        << test.name;
   }
 }
 

@@ -57,7 +57,7 @@ TEST(GraphicsShotTest, Entry1IsTheCgaColourOfLitPixels) {
   Surface surface;
   for (int colour = 0; colour < 16; ++colour) {
     surface.SetPalette(colour);
-    const auto path = dir / ("c" + std::to_string(colour) + ".png");
+    const auto path = dir / (std::to_string(colour) + ".png");
     WriteGraphicsPng(surface, path);
     const auto shot = ReadPngShot(path);
     EXPECT_EQ(shot.lit, kCga[colour]) << "colour " << colour;

@@ -172,7 +172,8 @@ std::vector<std::vector<uint8_t>> Cp437Glyphs(const BitmapFont& font, const std:
         glyphs.push_back(std::move(doubled));
         continue;
       }
-      missing += " " + std::to_string(c);
+      missing += ' ';
+      missing += std::to_string(c);
       glyphs.emplace_back(static_cast<size_t>(font.height), uint8_t{0});
       continue;
     }
