@@ -97,8 +97,7 @@ TEST_P(ChartAnswerTest, ActsAsAKeyOfTheChart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ChartAnswerTest, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ChartAnswerTest, ::testing::ValuesIn(kAnswerCases), NameField());
 
 TEST(ChartFailureTest, MissingChartFileIsRunTimeError2) {
   for (const auto& [name, keys] : {std::pair{"parts", kOpenParts}, {"spokes", kOpenSpokes}}) {

@@ -76,8 +76,7 @@ TEST_P(ChartScrollTest, ShowsTheWindowAfterEachKey) {
   EXPECT_EQ(run.FinalTextRows(), WindowFrom(c.tops.back(), shown_lines));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ChartScrollTest, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ChartScrollTest, ::testing::ValuesIn(kScrollCases), NameField());
 
 // Esc, Q, q and Enter leave the chart; the index is painted again and waits
 // for an entry.

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "{Up}{Enter}",
                    kWhite,
                    {0, 0}}),
-    [](const ::testing::TestParamInfo<PickerCase>& info) { return info.param.name; });
+    NameField());
 
 }  // namespace
 }  // namespace folio::testing

@@ -75,8 +75,7 @@ TEST_P(GotoEntryTest, ShowsThePageOfTheEntry) {
   EXPECT_EQ(run.FinalPageMark(), c.page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, GotoEntryTest, ::testing::ValuesIn(kEntryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, GotoEntryTest, ::testing::ValuesIn(kEntryCases), NameField());
 
 // The entry keeps at most 80 characters: 81 ones and 79 Backspaces leave
 // "1" (page 0), where an entry that kept all 81 would leave "11" (page 48).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -163,10 +164,35 @@ TEST_P(MenuKeysTest, KeyLeadsToTheScreenOfItsCommand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKeys, MenuKeysTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MenuKeysCase>& info) {
-                           return "Case" + std::to_string(info.index);
-                         });
+// A case's name in test lists: its keys, a word each ("h{Down}" gives
+// "h_Down"), then its start page when that is not the usual one.
+std::string CaseName(const ::testing::TestParamInfo<MenuKeysCase>& info) {
+  const MenuKeysCase& c = info.param;
+  std::string name;
+  for (std::size_t at = 0; at < c.keys.size(); ++at) {
+    if (!name.empty()) name += '_';
+    const auto key = static_cast<unsigned char>(c.keys[at]);
+    if (key == '{') {
+      const std::size_t close = c.keys.find('}', at);
+      for (const char k : c.keys.substr(at + 1, close - at - 1)) {
+        if (std::isalnum(static_cast<unsigned char>(k))) name += k;
+      }
+      at = close;
+    } else if (std::isalnum(key)) {
+      name += static_cast<char>(key);
+    } else {
+      name += "Byte";
+      name += std::to_string(key);
+    }
+  }
+  if (c.start_page != MenuKeysCase{}.start_page) {
+    name += "_OnPage";
+    name += std::to_string(c.start_page);
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKeys, MenuKeysTest, ::testing::ValuesIn(kCases), CaseName);
 
 // Each key's shot shows the screen at the moment the key is asked for.
 TEST(MenuKeys, StartsOnPageZeroWithNextHighlighted) {

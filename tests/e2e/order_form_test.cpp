@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n"
                  "  DISK SIZE REQUIRED: 3.5\"\n",
                  43}),
-    [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name; });
+    NameField());
 
 // The text screen: 25 LF-ended rows, `lines` from row 12 on.
 std::string ScreenWithRows(std::vector<std::string> lines, int first_row = 12) {

@@ -25,8 +25,6 @@ TEST_P(BigTextTest, PaintsWhatTheCallsPaint) {
   EXPECT_EQ(Screen().TextSize(), 1);
 }
 
-std::string Name(const ::testing::TestParamInfo<BigTextCase>& info) { return info.param.name; }
-
 // The text style and alignment a "bi" line asks for, then its text.
 std::function<void(Surface&)> Big(int size, int align, int16_t x, int16_t y, std::string text) {
   return [=](Surface& s) {
@@ -64,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.SetTextJustify(kLeftText, kTopText);
                       s.OutTextXY(0, 0, "A");
                     }}),
-    Name);
+    NameField());
 
 TEST_F(PageTest, TextSettingsOfTheCallerStayWithoutBigText) {
   Screen().SetTextStyle(kDefaultFont, kHorizDir, 2);

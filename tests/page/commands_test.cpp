@@ -23,8 +23,6 @@ TEST_P(CommandTest, PaintsWhatTheCallsPaint) {
   EXPECT_TRUE(SameScreen(Screen(), expected));
 }
 
-std::string Name(const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CommandTest,
     ::testing::Values(
@@ -69,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.SetColor(1);
                       s.FloodFill(20, 20, 1);
                     }}),
-    Name);
+    NameField());
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, CommandTest,
@@ -154,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       }
                       s.Rectangle(1, 190, 5, 195);
                     }}),
-    Name);
+    NameField());
 
 // A few checks that do not lean on a second screen.
 TEST_F(PageTest, RectangleColumnsLandOnConcretePixels) {

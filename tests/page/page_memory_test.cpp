@@ -29,6 +29,7 @@ TEST_F(PageMemoryTest, FloodFillUsesThePatternOfAnEarlierPage) {
 }
 
 struct PatternCase {
+  const char* name;
   std::string line;
   uint8_t pattern;
 };
@@ -43,14 +44,17 @@ TEST_P(FillPatternTest, KeepsTheLowEightBitsAndElevenForZero) {
   EXPECT_EQ(Screen().FillColour(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, FillPatternTest,
-                         ::testing::Values(PatternCase{"ch", kCloseDotFill},
-                                           PatternCase{"change pattern", kCloseDotFill},
-                                           PatternCase{"ch           0", kCloseDotFill},
-                                           PatternCase{"ch           3", 3},
-                                           PatternCase{"ch           256", kEmptyFill},
-                                           PatternCase{"ch           257", kSolidFill},
-                                           PatternCase{"ch           $10B", kCloseDotFill}));
+const PatternCase kPatternCases[] = {
+    {"NoNumber", "ch", kCloseDotFill},
+    {"NoNumberLongLine", "change pattern", kCloseDotFill},
+    {"Zero", "ch           0", kCloseDotFill},
+    {"Three", "ch           3", 3},
+    {"TwoHundredFiftySix", "ch           256", kEmptyFill},
+    {"TwoHundredFiftySeven", "ch           257", kSolidFill},
+    {"HexWithHighBits", "ch           $10B", kCloseDotFill},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, FillPatternTest, ::testing::ValuesIn(kPatternCases), NameField());
 
 TEST_F(PageMemoryTest, RefusedPatternIsRememberedButLeavesTheFillStyle) {
   Paint("ch           -1");

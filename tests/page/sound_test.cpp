@@ -21,8 +21,6 @@ TEST_P(SoundTest, AsksTheSpeakerInOrder) {
   EXPECT_EQ(LitCount(), 0);
 }
 
-std::string Name(const ::testing::TestParamInfo<SoundCase>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Pages, SoundTest,
     ::testing::Values(
@@ -47,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "de    300\ndelay 40000\ndelay -1\ndelay\n",
                   {"wait 300", "wait 40000", "wait 65535", "wait 0"}},
         SoundCase{"SoundLinesInsideOtherBlocksAreData", "fa\nso\n440/100/0\n\n", {}}),
-    Name);
+    NameField());
 
 }  // namespace
 }  // namespace folio::testing

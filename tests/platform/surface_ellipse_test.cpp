@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "platform/surface.h"
 #include "surface_test_helpers.h"
@@ -13,6 +14,7 @@ using surface_test::Box;
 using surface_test::ClosedWithoutGaps;
 using surface_test::LitBox;
 using surface_test::LitPixels;
+using surface_test::NameNumber;
 using surface_test::PixelSet;
 
 TEST(SurfaceCircle, VerticalRadiusFollowsThePixelAspect) {
@@ -60,11 +62,20 @@ TEST_P(EllipseOutlines, FullEllipseIsClosedSymmetricAndInItsBox) {
   }
 }
 
+// {100, 41} gives Rx100Ry41.
+std::string EllipseName(const ::testing::TestParamInfo<EllipseSize>& info) {
+  std::string name = "Rx";
+  name += NameNumber(info.param.rx);
+  name += "Ry";
+  return name += NameNumber(info.param.ry);
+}
+
 INSTANTIATE_TEST_SUITE_P(Surface, EllipseOutlines,
                          ::testing::Values(EllipseSize{1, 1}, EllipseSize{5, 2},
                                            EllipseSize{100, 41}, EllipseSize{300, 20},
                                            EllipseSize{20, 90}, EllipseSize{250, 99},
-                                           EllipseSize{0, 10}, EllipseSize{10, 0}));
+                                           EllipseSize{0, 10}, EllipseSize{10, 0}),
+                         EllipseName);
 
 TEST(SurfaceCircle, ThickCircleIsThreePixelsAcross) {
   Surface surface;
@@ -101,6 +112,14 @@ TEST_P(EllipseArcs, LightsTheQuartersBetweenItsAngles) {
   for (size_t q = 0; q < 4; ++q) EXPECT_EQ(counts[q] > 0, c.quarters[q]) << "quarter " << q;
 }
 
+// An arc from -90 to 90 degrees gives FromMinus90To90.
+std::string ArcName(const ::testing::TestParamInfo<ArcCase>& info) {
+  std::string name = "From";
+  name += NameNumber(info.param.start);
+  name += "To";
+  return name += NameNumber(info.param.end);
+}
+
 INSTANTIATE_TEST_SUITE_P(Surface, EllipseArcs,
                          ::testing::Values(ArcCase{0, 90, {true, false, false, false}},
                                            ArcCase{90, 180, {false, true, false, false}},
@@ -111,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Surface, EllipseArcs,
                                            ArcCase{-90, 90, {true, false, false, true}},
                                            ArcCase{90, 450, {true, true, true, true}},
                                            ArcCase{180, 360, {false, false, true, true}},
-                                           ArcCase{45, 135, {true, true, false, false}}));
+                                           ArcCase{45, 135, {true, true, false, false}}),
+                         ArcName);
 
 TEST(SurfaceEllipse, ArcEndsOnItsEndAngles) {
   Surface surface;

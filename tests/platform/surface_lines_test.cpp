@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/surface.h"
 #include "surface_test_helpers.h"
@@ -10,6 +11,7 @@ namespace folio {
 namespace {
 
 using surface_test::LitPixels;
+using surface_test::NameNumber;
 using surface_test::Picture;
 using surface_test::PixelSet;
 using surface_test::Shifted;
@@ -65,7 +67,22 @@ TEST_P(LineOctants, ThickLineWidensAcrossItsMajorAxis) {
   EXPECT_EQ(LitPixels(thick), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Surface, LineOctants, ::testing::ValuesIn(kLineCases));
+// {40, -7} gives Right40Up7.
+std::string LineName(const ::testing::TestParamInfo<LineCase>& info) {
+  const auto [dx, dy] = info.param;
+  std::string name;
+  if (dx != 0) {
+    name += dx > 0 ? "Right" : "Left";
+    name += std::to_string(std::abs(dx));
+  }
+  if (dy != 0) {
+    name += dy > 0 ? "Down" : "Up";
+    name += std::to_string(std::abs(dy));
+  }
+  return name.empty() ? "Dot" : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, LineOctants, ::testing::ValuesIn(kLineCases), LineName);
 
 TEST(SurfaceLine, ShallowLineSteps) {
   Surface surface;
@@ -142,12 +159,24 @@ TEST_P(Rectangles, OutlineIsASquareCorneredRing) {
   EXPECT_EQ(LitPixels(surface), expected);
 }
 
+// A thin outline from (10, 10) to (20, 15) gives Thin_10_10_20_15.
+std::string RectangleName(const ::testing::TestParamInfo<RectangleCase>& info) {
+  const RectangleCase& c = info.param;
+  std::string name = c.thickness == kThickWidth ? "Thick" : "Thin";
+  for (const int n : {c.x1, c.y1, c.x2, c.y2}) {
+    name += '_';
+    name += NameNumber(n);
+  }
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Surface, Rectangles,
                          ::testing::Values(RectangleCase{kNormWidth, 10, 10, 20, 15},
                                            RectangleCase{kNormWidth, 20, 15, 10, 10},
                                            RectangleCase{kThickWidth, 10, 10, 20, 15},
                                            RectangleCase{kThickWidth, 20, 10, 10, 15},
-                                           RectangleCase{kNormWidth, 5, 5, 5, 5}));
+                                           RectangleCase{kNormWidth, 5, 5, 5, 5}),
+                         RectangleName);
 
 TEST(SurfaceRectangle, MenuFrameLiesOnTheBottomRows) {
   Surface surface;

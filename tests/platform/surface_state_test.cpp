@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 
 #include "platform/surface.h"
 #include "surface_test_helpers.h"
@@ -105,13 +107,23 @@ const Refusal kRefusals[] = {
     {"palette -1", [](Surface& s) { s.SetPalette(-1); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Surface, Refusals, ::testing::ValuesIn(kRefusals), [](const auto& info) {
+// "fill colour -1" gives FillColourMinus1.
+std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info) {
   std::string name;
+  bool word_start = true;
   for (const char* c = info.param.what; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte == '-') {
+      name += "Minus";
+    } else if (std::isalnum(byte)) {
+      name += static_cast<char>(word_start ? std::toupper(byte) : byte);
+    }
+    word_start = byte == ' ';
   }
   return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Surface, Refusals, ::testing::ValuesIn(kRefusals), RefusalName);
 
 TEST(SurfaceState, PaletteTakesEverySixteenColours) {
   Surface s;

@@ -15,6 +15,14 @@ namespace folio::surface_test {
 
 using PixelSet = std::set<std::pair<int, int>>;
 
+// A number as part of a parameterised case's name, which takes letters,
+// digits and underscores only: -90 gives "Minus90".
+inline std::string NameNumber(int number) {
+  std::string name = number < 0 ? "Minus" : "";
+  name += std::to_string(number < 0 ? -number : number);
+  return name;
+}
+
 inline PixelSet LitPixels(const Surface& surface) {
   PixelSet lit;
   for (int y = 0; y < kScreenHeight; ++y) {

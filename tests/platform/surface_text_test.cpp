@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/fonts.h"
 #include "platform/surface.h"
 #include "surface_test_helpers.h"
@@ -45,9 +47,17 @@ TEST_P(TextSizes, FullBlockFillsItsCell) {
   EXPECT_EQ(surface.TextHeight("ab"), cell);
 }
 
+// A case named after its text size: Size2.
+template <typename Case>
+std::string SizeName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = "Size";
+  return name += std::to_string(info.param.size);
+}
+
 INSTANTIATE_TEST_SUITE_P(Surface, TextSizes,
                          ::testing::Values(BlockCase{0, 8}, BlockCase{1, 8}, BlockCase{2, 16},
-                                           BlockCase{3, 24}));
+                                           BlockCase{3, 24}),
+                         SizeName<BlockCase>);
 
 TEST(SurfaceText, SizeTwoDoublesEveryPixel) {
   Surface small, large;
@@ -87,14 +97,23 @@ TEST_P(TextJustification, PlacesTheTextBoxAboutThePoint) {
   EXPECT_EQ(LitBox(surface), c.box);
 }
 
+// {kLeftText, kTopText} gives LeftTop.
+std::string JustifyName(const ::testing::TestParamInfo<JustifyCase>& info) {
+  // Indexed by the justification constants.
+  static constexpr const char* kHorizontal[] = {"Left", "Centre", "Right"};
+  static constexpr const char* kVertical[] = {"Bottom", "Centre", "Top"};
+  std::string name = kHorizontal[info.param.horizontal];
+  return name += kVertical[info.param.vertical];
+}
+
 INSTANTIATE_TEST_SUITE_P(Surface, TextJustification,
                          ::testing::Values(JustifyCase{kLeftText, kTopText, {100, 50, 115, 57}},
                                            JustifyCase{kCenterText, kTopText, {92, 50, 107, 57}},
                                            JustifyCase{kRightText, kTopText, {85, 50, 100, 57}},
                                            JustifyCase{kLeftText, 1, {100, 46, 115, 53}},
                                            JustifyCase{kCenterText, 1, {92, 46, 107, 53}},
-                                           JustifyCase{
-                                               kLeftText, kBottomText, {100, 43, 115, 50}}));
+                                           JustifyCase{kLeftText, kBottomText, {100, 43, 115, 50}}),
+                         JustifyName);
 
 struct TriplexCase {
   int size;
@@ -118,7 +137,8 @@ TEST_P(TriplexHeights, CapitalHSpansTheCapitalHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Surface, TriplexHeights,
                          ::testing::Values(TriplexCase{2, 14}, TriplexCase{5, 28},
-                                           TriplexCase{4, 21}, TriplexCase{10, 84}));
+                                           TriplexCase{4, 21}, TriplexCase{10, 84}),
+                         SizeName<TriplexCase>);
 
 // The page scripts' large text: centred both ways, or left or right aligned
 // about a vertical centre.

@@ -73,4 +73,13 @@ int ShownPageMark(const PngShot& shot);
 std::filesystem::path ShotPath(const std::filesystem::path& dir, int key_number,
                                std::string_view extension);
 
+// Names the cases of a parameterised test after their `name` field (letters,
+// digits and underscores only), so that gtest and ctest show the same name.
+struct NameField {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& info) const {
+    return std::string(info.param.name);
+  }
+};
+
 }  // namespace folio::testing
