@@ -242,8 +242,7 @@ class WindowTest : public ::testing::Test {
 
   // Starts folio in a window on the virtual display and waits for it.
   void StartFolio(std::vector<std::string> extra_args = {}) {
-    std::vector<std::string> args{FOLIO_BINARY, "--book", book_.Path().string(), "--events",
-                                  (work_ / "events.jsonl").string()};
+    std::vector<std::string> args{FOLIO_BINARY, "--book", book_.Path().string()};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
     // In a sanitizer build, a leak inside the system's D-Bus library (which
     // SDL opens for input methods) is not folio's to answer for.
