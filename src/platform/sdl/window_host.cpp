@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime_error.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/pause_schedule.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screen_picture.h"
 #include "platform/sdl/sdl_key_press.h"
 #include "platform/sdl/speaker_output.h"
@@ -269,6 +271,23 @@ void StartSize(int& width, int& height) {
   }
 }
 
+bool IsInvisible(std::string_view driver) {
+  return std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), driver) !=
+         kInvisibleDrivers.end();
+}
+
+// SDL's video drivers that show a window, comma-separated, in SDL's order.
+std::string VisibleVideoDrivers() {
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (name == nullptr || IsInvisible(name)) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  return drivers;
+}
+
 // Whether the machine has a graphics processor a renderer could use. Without
 // one, OpenGL is emulated on the processor, which costs more time to start
 // and more work per picture than drawing straight into the window.
@@ -307,14 +326,24 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
+  // SDL would fall back on a driver that draws into memory when there is no
+  // display: only the ones that show a window are tried (unless the user
+  // named one in SDL_VIDEODRIVER).
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
+  int started = 0;
+  {
+    // Display libraries print their own complaints on failing; folio's one
+    // line says it.
+    const QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
+    error = std::string("no X11 or Wayland display: ") + SDL_GetError();
     SDL_Quit();
     return nullptr;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), driver) !=
-                               kInvisibleDrivers.end()) {
+  if (driver == nullptr || IsInvisible(driver)) {
     error = std::string("the video driver \"") + (driver != nullptr ? driver : "") +
             "\" shows no window";
     SDL_Quit();
