@@ -1,15 +1,12 @@
 #include "platform/console_input.h"
 
+#include "platform/key.h"
 #include "platform/text_file.h"
 
 namespace folio {
 
 namespace {
 
-constexpr uint8_t kExtendedKey = 0;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 constexpr uint8_t kFirstCharacter = 32;
 
 // Blanks the character before the cursor and leaves the cursor on it, going
@@ -35,15 +32,15 @@ std::string ReadConsoleLine(Keyboard& keyboard, TextConsole& console) {
     const uint8_t key = keyboard.ReadKey();
     if (key == kExtendedKey) {
       keyboard.ReadKey();  // its scan code: the key has no character
-    } else if (key == kEnter) {
+    } else if (key == kEnterKey) {
       console.Write("\r\n");
       return line;
-    } else if (key == kBackspace) {
+    } else if (key == kBackspaceKey) {
       if (!line.empty()) {
         line.pop_back();
         EraseLastEcho(console);
       }
-    } else if (key == kEsc) {
+    } else if (key == kEscKey) {
       for (; !line.empty(); line.pop_back()) EraseLastEcho(console);
     } else if (key >= kFirstCharacter && line.size() < kMaxLineLength) {
       line.push_back(static_cast<char>(key));

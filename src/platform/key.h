@@ -20,4 +20,19 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
+// The bytes that the key loops compare against. A key without a character
+// reads as kExtendedKey and then its scan code.
+inline constexpr uint8_t kExtendedKey = 0;
+inline constexpr uint8_t kBackspaceKey = 8;
+inline constexpr uint8_t kEnterKey = 13;
+inline constexpr uint8_t kEscKey = 27;
+
+// Scan codes of the cursor keys.
+inline constexpr uint8_t kHomeScan = 71;
+inline constexpr uint8_t kUpScan = 72;
+inline constexpr uint8_t kPgUpScan = 73;
+inline constexpr uint8_t kEndScan = 79;
+inline constexpr uint8_t kDownScan = 80;
+inline constexpr uint8_t kPgDnScan = 81;
+
 }  // namespace folio

@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/key.h"
 #include "shell/state.h"
 
 namespace folio {
-
-inline constexpr uint8_t kBackspaceKey = 8;
-inline constexpr uint8_t kEnterKey = 13;
-inline constexpr uint8_t kEscKey = 27;
 
 // What one SEARCH command works with while it runs. Only the phrase (in
 // State) is kept from one command to the next; all of this starts afresh.

@@ -2,16 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/key.h"
+
 namespace folio {
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-// Compared after the extended key's scan code has taken the place of its 0,
-// so the typed capitals "H" and "P" count as Up and Down; lower case does not.
-constexpr uint8_t kUpScan = 72;
-constexpr uint8_t kDownScan = 80;
 constexpr int16_t kColourCount = 16;
 
 void DrawPickerBox(Surface& screen) {
@@ -32,9 +28,11 @@ void PickColour(Viewer& viewer) {
   state.command_key = 0;
   // The box stays up when we return: the dispatch repaints the whole page.
   DrawPickerBox(pc.display.graphics);
-  while (state.command_key != kEnter && state.command_key != kEsc) {
+  while (state.command_key != kEnterKey && state.command_key != kEscKey) {
     state.command_key = pc.keyboard.ReadKey();
-    if (state.command_key == 0) state.command_key = pc.keyboard.ReadKey();
+    if (state.command_key == kExtendedKey) state.command_key = pc.keyboard.ReadKey();
+    // The scan code takes the place of the 0, so the typed capitals "H" and
+    // "P" count as Up and Down; lower case does not.
     if (state.command_key == kUpScan) --state.colour_choice;
     if (state.command_key == kDownScan) ++state.colour_choice;
     if (state.colour_choice < 0) state.colour_choice = kColourCount - 1;

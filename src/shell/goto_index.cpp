@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "page/paint_page.h"
+#include "platform/key.h"
 #include "platform/keyboard.h"
 #include "shell/resume.h"
 #include "textdocs/chart_viewer.h"
@@ -12,9 +13,6 @@ namespace folio {
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kQuitKey = 'Q';
 constexpr uint8_t kFirstEntryChar = '0';
 constexpr uint8_t kLastEntryChar = ':';
@@ -70,12 +68,12 @@ void ReadEntry(Viewer& viewer) {
   while (true) {
     const uint8_t key = UpCase(viewer.pc.keyboard.ReadKey());
     state.command_key = key;
-    if (key == kEnter) return;
-    if (key == kEsc || key == kQuitKey) Quit(viewer);
+    if (key == kEnterKey) return;
+    if (key == kEscKey || key == kQuitKey) Quit(viewer);
     if (key >= kFirstEntryChar && key <= kLastEntryChar) {
       if (state.input_line.size() < kMaxStringLength)
         state.input_line.push_back(static_cast<char>(key));
-    } else if (key == kBackspace && !state.input_line.empty()) {
+    } else if (key == kBackspaceKey && !state.input_line.empty()) {
       state.input_line.pop_back();
     }
   }

@@ -1,5 +1,6 @@
 #include "shell/menu_pass.h"
 
+#include "platform/key.h"
 #include "shell/menu.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_buttons.h"
@@ -8,9 +9,6 @@
 namespace folio {
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kExtendedKey = 0;  // its scan code follows
 // Scan codes and the letters that share them.
 constexpr uint8_t kRightKey = 'M';
 constexpr uint8_t kLeftKey = 'K';
@@ -23,7 +21,7 @@ uint8_t ReadUpperCasedKey(Viewer& viewer) { return UpCase(viewer.pc.keyboard.Rea
 // The letters and Esc, on the byte as read.
 KeyEffect FirstKeyTest(State& state) {
   switch (state.command_key) {
-    case kEsc:
+    case kEscKey:
     case 'Q':
       return KeyEffect::kQuit;
     case 'H':
@@ -60,7 +58,7 @@ KeyEffect SecondKeyTest(State& state) {
       return KeyEffect::kRunCommand;
     case kF10Key:
       return KeyEffect::kQuit;
-    case kEnter:
+    case kEnterKey:
       state.command_key = ButtonOnPage(state.selected_button, state.current_page).command;
       return KeyEffect::kRunCommand;
     default:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/key.h"
 #include "platform/keyboard.h"
 #include "textdocs/chart_print.h"
 #include "textdocs/chart_viewer.h"
@@ -10,19 +11,8 @@ namespace folio {
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kExtendedKey = 0;
 constexpr uint8_t kQuitKey = 'Q';
 constexpr uint8_t kPrintKey = 'P';
-
-// Scan codes; the typed letters H, G, O and I share the first four.
-constexpr uint8_t kUp = 72;
-constexpr uint8_t kDown = 80;
-constexpr uint8_t kHome = 71;
-constexpr uint8_t kEnd = 79;
-constexpr uint8_t kPgUp = 73;
-constexpr uint8_t kPgDn = 81;
 
 constexpr int kHelpAreaRow = 21;
 constexpr std::string_view kHelpRule =
@@ -39,37 +29,38 @@ void WriteHelpArea(TextConsole& console) {
   console.WriteLine(kHelpRule);
 }
 
-// Line moves redraw only when the window moves; jumps always redraw.
+// Line moves redraw only when the window moves; jumps always redraw. The
+// typed letters H, G, O and I share the codes of Up, Home, End and PgUp.
 void ScrollChart(Viewer& viewer, uint8_t code) {
   ChartMemory& chart = viewer.state.chart;
   const int16_t end = ChartEndBottomLine(chart);
   switch (code) {
-    case kUp:
+    case kUpScan:
       if (chart.bottom_line > kChartTopBottomLine) {
         chart.bottom_line -= kChartLineStep;
         ShowChartWindow(viewer);
       }
       break;
-    case kDown:
+    case kDownScan:
       if (chart.bottom_line < chart.line_count) {
         chart.bottom_line += kChartLineStep;
         ShowChartWindow(viewer);
       }
       break;
-    case kHome:
+    case kHomeScan:
       chart.bottom_line = kChartTopBottomLine;
       ShowChartWindow(viewer);
       break;
-    case kEnd:
+    case kEndScan:
       chart.bottom_line = end;
       ShowChartWindow(viewer);
       break;
-    case kPgUp:
+    case kPgUpScan:
       chart.bottom_line =
           std::max<int16_t>(chart.bottom_line - kChartPageStep, kChartTopBottomLine);
       ShowChartWindow(viewer);
       break;
-    case kPgDn:
+    case kPgDnScan:
       chart.bottom_line = std::min<int16_t>(chart.bottom_line + kChartPageStep, end);
       ShowChartWindow(viewer);
       break;
@@ -83,7 +74,7 @@ void ScrollChart(Viewer& viewer, uint8_t code) {
 void ChartKeyLoop(Viewer& viewer) {
   uint8_t& key = viewer.state.command_key;
   Keyboard& keyboard = viewer.pc.keyboard;
-  while (key != kEsc) {
+  while (key != kEscKey) {
     WriteHelpArea(viewer.pc.display.text);
     key = UpCase(keyboard.ReadKey());
     if (key == kQuitKey) return;
@@ -92,7 +83,7 @@ void ChartKeyLoop(Viewer& viewer) {
     if (key == kPrintKey) PrintChart(viewer);
     // The scan code is taken as it comes, not upper-cased.
     if (key == kExtendedKey) key = keyboard.ReadKey();
-    if (key == kEnter) return;
+    if (key == kEnterKey) return;
     ScrollChart(viewer, key);
   }
 }

@@ -1,5 +1,6 @@
 #include "textdocs/chart_print.h"
 
+#include "platform/key.h"
 #include "platform/keyboard.h"
 #include "platform/text_file.h"
 #include "textdocs/chart_window.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kQuestionRow = 12;
 constexpr uint8_t kAnswerYes = 'Y';
-constexpr uint8_t kEsc = 27;
 // Epson ESC/P: elite pitch (12 characters per inch) for the chart, then a
 // reset to the printer's default pitch.
 constexpr std::string_view kElitePitch = "\x1bM";
@@ -39,7 +39,7 @@ void PrintChart(Viewer& viewer) {
   if (answer == kAnswerYes) {
     PrintChartFile(viewer);
     // A finished print-out closes the chart.
-    answer = kEsc;
+    answer = kEscKey;
   }
   ShowChartTop(viewer);
 }
