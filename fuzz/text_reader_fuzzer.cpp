@@ -36,16 +36,25 @@ std::vector<std::string> ModelLines(std::string_view bytes) {
   std::abort();
 }
 
-void CheckReader(std::string_view bytes) {
+// Reads every line with the ReadLine that returns it, or, with `reused`,
+// into one string whose storage goes from line to line (it starts out
+// holding a longer line than any the file can give).
+void CheckReader(std::string_view bytes, bool reused) {
   const std::vector<std::string> expected = ModelLines(bytes);
   TextReader reader{std::string(bytes)};
+  std::string line(2 * kMaxLineLength, 'x');
+  auto read_line = [&] {
+    if (!reused) return reader.ReadLine();
+    reader.ReadLine(line);
+    return line;
+  };
   for (std::size_t n = 0; n < expected.size(); ++n) {
     if (reader.Eof()) Fail("the reader ends early", n);
-    if (reader.ReadLine() != expected[n]) Fail("the line differs from the model", n);
+    if (read_line() != expected[n]) Fail("the line differs from the model", n);
   }
   if (!reader.Eof()) Fail("the reader goes on past the last line", expected.size());
   for (int extra = 0; extra < 2; ++extra) {
-    if (!reader.ReadLine().empty()) Fail("a line past the end is not empty", expected.size());
+    if (!read_line().empty()) Fail("a line past the end is not empty", expected.size());
     if (!reader.Eof()) Fail("reading past the end leaves the end", expected.size());
   }
 }
@@ -54,6 +63,8 @@ void CheckReader(std::string_view bytes) {
 }  // namespace folio
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  folio::CheckReader(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  folio::CheckReader(bytes, false);
+  folio::CheckReader(bytes, true);
   return 0;
 }

@@ -24,7 +24,7 @@ fuzzers=(
   page_script_fuzzer:page
   text_reader_fuzzer:text
   key_script_fuzzer:key_script
-  pascal_number_fuzzer:pascal_number
+  pascal_val_fuzzer:pascal_val
 )
 
 mkdir -p "$build/findings"
