@@ -40,6 +40,17 @@ int ReportRunTimeError(const RunTimeError& error, Host& host) {
   return error.Status();
 }
 
+// The window is named after the book's folder, so that two open books can be
+// told apart.
+std::string WindowTitle(const std::filesystem::path& book_dir) {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::weakly_canonical(book_dir, error);
+  if (error) folder = book_dir;
+  std::string name = folder.filename().string();
+  if (name.empty()) name = folder.string();
+  return "folio - " + name;
+}
+
 int RunPc(Host& host, const PcSetup& setup) {
   try {
     Pc pc(host, setup);
@@ -85,7 +96,7 @@ int FolioMain(int argc, char** argv) {
     if (parsed.options.headless) {
       host = std::make_unique<HeadlessHost>();
     } else {
-      host = MakeWindowHost("folio", error);
+      host = MakeWindowHost(WindowTitle(setup->book_dir), error);
       if (!host) {
         return Fail("no display could be opened (" + error + "); --headless needs none",
                     kStatusUnavailable);
