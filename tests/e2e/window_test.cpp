@@ -119,7 +119,8 @@ class VirtualDisplay {
       Stop(pid_, SIGTERM);
       return;
     }
-    name_ = ":" + number.substr(0, number.find('\n'));
+    name_ = ":";
+    name_ += number.substr(0, number.find('\n'));
   }
   ~VirtualDisplay() { Stop(pid_, SIGTERM); }
   VirtualDisplay(const VirtualDisplay&) = delete;

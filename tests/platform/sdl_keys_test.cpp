@@ -28,7 +28,10 @@ std::string Describe(const std::optional<Key>& key) {
   if (!key) return "nothing";
   if (key->ctrl_break) return "Break";
   std::string text;
-  for (int i = 0; i < key->length; ++i) text += (i ? " " : "") + std::to_string(key->bytes[i]);
+  for (int i = 0; i < key->length; ++i) {
+    if (i > 0) text += ' ';
+    text += std::to_string(key->bytes[i]);
+  }
   return text;
 }
 

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/cga_palette.h"
 #include "platform/fonts.h"
 
 namespace folio {
 
 namespace {
-
-constexpr std::array<uint32_t, 16> kCgaColours{
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
-};
 
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr int kLightGrey = 7;
@@ -21,7 +17,9 @@ constexpr int kCursorBottom = 14;
 
 }  // namespace
 
-uint32_t CgaColour(int number) { return kCgaColours[static_cast<std::size_t>(number & 15)]; }
+uint32_t CgaColour(int number) {
+  return OpaqueArgb(kCgaColours[static_cast<std::size_t>(number & 15)]);
+}
 
 PictureRect FitFourByThree(int width, int height) {
   if (width <= 0 || height <= 0) return {};
