@@ -8,9 +8,10 @@
 #include <string>
 
 #include "page/paint_page.h"
+#include "platform/folder_book_files.h"
 #include "platform/headless/headless_host.h"
+#include "platform/memory_printer.h"
 #include "platform/pc.h"
-#include "shell/state.h"
 
 namespace folio {
 namespace {
@@ -82,16 +83,15 @@ class BookOfOnePage {
 void PaintRepeatedly(benchmark::State& bench, const std::string& script) {
   const BookOfOnePage book(script);
   HeadlessHost host;
-  PcSetup setup;
-  setup.book_dir = book.Dir();
-  Pc pc(host, setup);
-  Viewer viewer{pc, State{}};
-  viewer.state.page_file = "0";
+  FolderBookFiles files(book.Dir());
+  MemoryPrinter printer;
+  Pc pc(host, files, printer, PcSetup{});
+  PageMemory memory;
   pc.display.mode = VideoMode::kGraphics;
   pc.display.graphics.Reset();
   for (auto _ : bench) {
     pc.display.graphics.ClearDevice();
-    PaintPage(viewer);
+    PaintPage("0", pc.display.graphics, pc.speaker, files, memory);
     benchmark::DoNotOptimize(pc.display.graphics.Pixels().data());
   }
 }

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "page/book_pages.h"
+#include "platform/folder_book_files.h"
 #include "platform/headless/headless_host.h"
+#include "platform/memory_printer.h"
 #include "platform/pc.h"
 #include "search/phrase_match.h"
 #include "search/scan_pages.h"
-#include "shell/state.h"
 
 extern char** environ;
 
@@ -93,15 +95,14 @@ const RealisticBook& Book() {
 
 void BM_ScanWholeBookAbsentPhrase(benchmark::State& bench) {
   HeadlessHost host;
-  PcSetup setup;
-  setup.book_dir = Book().Dir();
-  Pc pc(host, setup);
-  Viewer viewer{pc, State{}};
-  viewer.state.search_phrase = kAbsentPhrase;
+  FolderBookFiles files(Book().Dir());
+  MemoryPrinter printer;
+  Pc pc(host, files, printer, PcSetup{});
+  PageMemory memory;
   pc.display.graphics.SetFillStyle(kSolidFill, 0);
   for (auto _ : bench) {
     SearchSession session;
-    ScanPages(viewer, session);
+    ScanPages(kAbsentPhrase, session, memory, pc);
     benchmark::DoNotOptimize(session.scan_page);
   }
   bench.SetBytesProcessed(bench.iterations() * Book().Bytes());

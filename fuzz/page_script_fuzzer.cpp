@@ -3,25 +3,22 @@
 // sounding, and the line and fill styles are back where the menu bar and the
 // search screen expect them.
 //
-// One PC serves every input (building one per input would cost more than
-// painting most pages). Each input starts from a fresh State and a reset
-// screen: what a page carries over from earlier pages (the fill pattern, the
-// remembered box) is reachable within one page by its own "ch" and "KB"
-// lines, so nothing is lost, and a finding replays from its input alone.
-
-#include <stdlib.h>
+// One PC over a book in memory serves every input (building one per input
+// would cost more than painting most pages). Each input starts from a fresh
+// page memory and a reset screen: what a page carries over from earlier pages (the fill pattern,
+// the remembered box) is reachable within one page by its own "ch" and "KB" lines, so nothing is
+// lost, and a finding replays from its input alone.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <string_view>
 
 #include "page/paint_page.h"
 #include "platform/headless/headless_host.h"
+#include "platform/memory_book_files.h"
+#include "platform/memory_printer.h"
 #include "platform/pc.h"
-#include "shell/state.h"
 
 namespace folio {
 namespace {
@@ -34,44 +31,15 @@ class ToneWatchingHost : public HeadlessHost {
   bool sounding = false;
 };
 
-// A temporary book folder, removed when the fuzzer ends normally.
-class TempBook {
- public:
-  TempBook() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "folio-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("page_script_fuzzer: mkdtemp");
-      std::abort();
-    }
-    path_ = pattern;
-  }
-  ~TempBook() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempBook(const TempBook&) = delete;
-  TempBook& operator=(const TempBook&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 constexpr const char* kPageName = "0";
 
 class PageBench {
  public:
-  PageBench() : pc_(host_, Setup(book_)), viewer_{pc_, State{}} {}
+  PageBench() : pc_(host_, book_, printer_, PcSetup{}) {}
 
   void Paint(const uint8_t* data, std::size_t size) {
-    {
-      std::ofstream page(book_.Path() / kPageName, std::ios::binary | std::ios::trunc);
-      page.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-      if (!page) Fail("cannot write the page file");
-    }
-    viewer_.state = State{};
-    viewer_.state.page_file = kPageName;
+    book_.Put(kPageName, std::string_view(reinterpret_cast<const char*>(data), size));
+    memory_ = PageMemory{};
     Surface& screen = pc_.display.graphics;
     // A page view: graphics mode, a cleared screen, and the fill and
     // colour every caller sets before it paints.
@@ -81,13 +49,13 @@ class PageBench {
     screen.SetColor(1);
     host_.sounding = false;
 
-    PaintPage(viewer_);
+    PaintPage(kPageName, screen, pc_.speaker, book_, memory_);
 
     if (host_.sounding) Fail("a tone is left sounding");
     if (screen.LineThickness() != kNormWidth) Fail("thick lines outlast the page");
     if (screen.GetColor() != 1) Fail("the drawing colour is not 1");
     // The surface refuses patterns above 11 and keeps whatever fill it had.
-    const uint8_t pattern = viewer_.state.page.fill_pattern;
+    const uint8_t pattern = memory_.fill_pattern;
     if (pattern <= kCloseDotFill && (screen.FillPattern() != pattern || screen.FillColour() != 1)) {
       Fail("the fill style is not the page's pattern in colour 1");
     }
@@ -98,14 +66,6 @@ class PageBench {
   }
 
  private:
-  static PcSetup Setup(const TempBook& book) {
-    PcSetup setup;
-    setup.book_dir = book.Path();
-    // Nothing here prints, but a stray print must not litter the tree.
-    setup.printer_path = book.Path() / "lpt1.prn";
-    return setup;
-  }
-
   // Kept out of the coverage counters: it runs over every pixel of every
   // input and would otherwise cost more than most pages.
   __attribute__((no_sanitize("coverage"))) static bool HasPixelAboveOne(const Surface& screen) {
@@ -119,10 +79,11 @@ class PageBench {
     std::abort();
   }
 
-  TempBook book_;
+  MemoryBookFiles book_;
+  MemoryPrinter printer_;
   ToneWatchingHost host_;
   Pc pc_;
-  Viewer viewer_;
+  PageMemory memory_;
 };
 
 // libFuzzer calls a free function with no context of ours: the bench lives

@@ -23,7 +23,7 @@ std::vector<std::string> ModelLines(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t cr = bytes.find('\r');
     const std::string_view line = bytes.substr(0, cr);
-    lines.emplace_back(line.substr(0, kMaxLineLength));
+    lines.emplace_back(line.substr(0, kMaxStringLength));
     if (cr == std::string_view::npos) break;
     bytes.remove_prefix(cr + 1);
     if (!bytes.empty() && bytes.front() == '\n') bytes.remove_prefix(1);
@@ -42,7 +42,7 @@ std::vector<std::string> ModelLines(std::string_view bytes) {
 void CheckReader(std::string_view bytes, bool reused) {
   const std::vector<std::string> expected = ModelLines(bytes);
   TextReader reader{std::string(bytes)};
-  std::string line(2 * kMaxLineLength, 'x');
+  std::string line(2 * kMaxStringLength, 'x');
   auto read_line = [&] {
     if (!reused) return reader.ReadLine();
     reader.ReadLine(line);

@@ -3,19 +3,16 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/pc_setup_from_options.h"
-#include "platform/error_sites.h"
+#include "app/run_pc.h"
+#include "app/run_setup.h"
+#include "platform/file_printer.h"
+#include "platform/folder_book_files.h"
 #include "platform/headless/headless_host.h"
-#include "platform/output_failure.h"
-#include "platform/pc.h"
-#include "platform/runtime_error.h"
 #include "platform/sdl/window_host.h"
-#include "shell/startup.h"
 
 namespace folio {
 
@@ -31,15 +28,6 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
-// The run-time error report goes to standard output, as the DOS console
-// did, and to the window if there is one.
-int ReportRunTimeError(const RunTimeError& error, Host& host) {
-  const std::string report = error.Report();
-  std::cout << report << std::flush;
-  host.ShowFatalReport(report);
-  return error.Status();
-}
-
 // The window is named after the book's folder, so that two open books can be
 // told apart.
 std::string WindowTitle(const std::filesystem::path& book_dir) {
@@ -49,25 +37,6 @@ std::string WindowTitle(const std::filesystem::path& book_dir) {
   std::string name = folder.filename().string();
   if (name.empty()) name = folder.string();
   return "folio - " + name;
-}
-
-int RunPc(Host& host, const PcSetup& setup) {
-  try {
-    Pc pc(host, setup);
-    RunViewer(pc);
-  } catch (const RunTimeError& error) {
-    return ReportRunTimeError(error, host);
-  } catch (const KeyScriptEnded& ending) {
-    std::cerr << "folio: key script ended\n";
-    return ending.Status();
-  } catch (const OutputFailure& failure) {
-    return Fail(failure.Message(), failure.Status());
-  } catch (const ProgramExit& ending) {
-    // Quit, Ctrl+Break and a closed window: everything is already written.
-    return ending.Status();
-  } catch (const std::bad_alloc&) {
-    return ReportRunTimeError(RunTimeError(kErrorHeapOverflow, kSiteHeap), host);
-  }
 }
 
 }  // namespace
@@ -88,8 +57,8 @@ int FolioMain(int argc, char** argv) {
       return Fail(parsed.error + " (folio --help lists the options)", kStatusUsage);
 
     std::string error;
-    const std::optional<PcSetup> setup =
-        PcSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
+    const std::optional<RunSetup> setup =
+        RunSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
     if (!setup) return Fail(error, kStatusUsage);
 
     std::unique_ptr<Host> host;
@@ -102,7 +71,9 @@ int FolioMain(int argc, char** argv) {
                     kStatusUnavailable);
       }
     }
-    return RunPc(*host, *setup);
+    FolderBookFiles files(setup->book_dir);
+    FilePrinter printer(setup->printer_path);
+    return RunPc(*host, files, printer, setup->pc, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

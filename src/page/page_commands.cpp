@@ -7,10 +7,17 @@
 namespace folio {
 namespace {
 
-// One entry of the command table. A command is selected by the first two
-// characters of its line, or by the whole line; its numbers begin at a
-// fixed column whatever stands between the code and that column.
-struct PageCommand {
+bool Selects(std::string_view code, bool whole_line, std::string_view line) {
+  if (whole_line) return line == code;
+  return line.substr(0, 2) == code;
+}
+
+}  // namespace
+
+// A command is selected by the first two characters of its line, or by the
+// whole line; its numbers begin at a fixed column whatever stands between
+// the code and that column.
+struct PageInterpreter::Command {
   std::string_view code;
   bool whole_line;
   std::size_t number_column;
@@ -18,40 +25,34 @@ struct PageCommand {
   void (PageInterpreter::*run)(const Numbers&);
 };
 
-using P = PageInterpreter;
-constexpr std::array kCommands{
-    PageCommand{"style1", true, 0, 0, &P::ThinLines},
-    PageCommand{"style3", true, 0, 0, &P::ThickLines},
-    PageCommand{"so", false, 0, 0, &P::SoundBlock},
-    PageCommand{"fa", false, 0, 0, &P::PixelBlock},
-    PageCommand{"dr", false, 0, 0, &P::PolylineBlock},
-    PageCommand{"li", false, 0, 0, &P::LineBlock},
-    PageCommand{"KY", false, 0, 0, &P::ClearBox},
-    PageCommand{"KC", false, 4, 6, &P::CopyArea},
-    PageCommand{"KV", false, 4, 6, &P::MoveArea},
-    PageCommand{"KB", false, 4, 4, &P::RememberBox},
-    PageCommand{"re", false, 11, 4, &P::Rectangle},
-    PageCommand{"ci", false, 8, 3, &P::Circle},
-    PageCommand{"el", false, 9, 6, &P::Ellipse},
-    PageCommand{"fl", false, 7, 2, &P::FloodFill},
-    PageCommand{"te", false, 6, 2, &P::TextBlock},
-    PageCommand{"ch", false, 14, 1, &P::ChooseFillPattern},
-    PageCommand{"de", false, 7, 1, &P::Pause},
-    PageCommand{"bi", false, 7, 2, &P::BigText},
-};
-
-bool Selects(const PageCommand& command, std::string_view line) {
-  if (command.whole_line) return line == command.code;
-  return line.substr(0, 2) == command.code;
+std::span<const PageInterpreter::Command> PageInterpreter::Commands() {
+  using P = PageInterpreter;
+  static constexpr std::array kCommands{
+      Command{"style1", true, 0, 0, &P::ThinLines},
+      Command{"style3", true, 0, 0, &P::ThickLines},
+      Command{"so", false, 0, 0, &P::SoundBlock},
+      Command{"fa", false, 0, 0, &P::PixelBlock},
+      Command{"dr", false, 0, 0, &P::PolylineBlock},
+      Command{"li", false, 0, 0, &P::LineBlock},
+      Command{"KY", false, 0, 0, &P::ClearBox},
+      Command{"KC", false, 4, 6, &P::CopyArea},
+      Command{"KV", false, 4, 6, &P::MoveArea},
+      Command{"KB", false, 4, 4, &P::RememberBox},
+      Command{"re", false, 11, 4, &P::Rectangle},
+      Command{"ci", false, 8, 3, &P::Circle},
+      Command{"el", false, 9, 6, &P::Ellipse},
+      Command{"fl", false, 7, 2, &P::FloodFill},
+      Command{"te", false, 6, 2, &P::TextBlock},
+      Command{"ch", false, 14, 1, &P::ChooseFillPattern},
+      Command{"de", false, 7, 1, &P::Pause},
+      Command{"bi", false, 7, 2, &P::BigText},
+  };
+  return kCommands;
 }
 
-}  // namespace
-
-PageInterpreter::PageInterpreter(Viewer& viewer, TextReader page_file)
-    : surface_(viewer.pc.display.graphics),
-      speaker_(viewer.pc.speaker),
-      memory_(viewer.state.page),
-      page_file_(std::move(page_file)) {}
+PageInterpreter::PageInterpreter(Surface& surface, Speaker& speaker, PageMemory& memory,
+                                 TextReader page_file)
+    : surface_(surface), speaker_(speaker), memory_(memory), page_file_(std::move(page_file)) {}
 
 void PageInterpreter::Run() {
   while (!page_file_.Eof()) {
@@ -61,8 +62,8 @@ void PageInterpreter::Run() {
 }
 
 void PageInterpreter::RunCommandLine() {
-  for (const PageCommand& command : kCommands) {
-    if (!Selects(command, line_buffer_)) continue;
+  for (const Command& command : Commands()) {
+    if (!Selects(command.code, command.whole_line, line_buffer_)) continue;
     const Numbers numbers = ReadNumbers(line_buffer_, command.number_column, command.number_count);
     (this->*command.run)(numbers);
     return;

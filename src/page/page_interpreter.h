@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "page/number_field.h"
+#include "page/page_memory.h"
 #include "platform/speaker.h"
 #include "platform/surface.h"
 #include "platform/text_file.h"
-#include "shell/state.h"
 
 namespace folio {
 
@@ -19,10 +20,15 @@ class PageInterpreter {
   // script has no command that changes it.
   static constexpr int kFillColour = 1;
 
-  PageInterpreter(Viewer& viewer, TextReader page_file);
+  PageInterpreter(Surface& surface, Speaker& speaker, PageMemory& memory, TextReader page_file);
 
   // Reads the file to its end, carrying out every command line.
   void Run();
+
+ private:
+  // One entry of the command table (page_commands.cpp).
+  struct Command;
+  static std::span<const Command> Commands();
 
   // The command a top-level line in line_buffer_ selects, if any.
   void RunCommandLine();
@@ -54,7 +60,6 @@ class PageInterpreter {
   void RunLineBlock();
   void RunTextBlock();
 
- private:
   // Reads the next line of a block into line_buffer_; false at the line
   // with no characters, or at the end of the file, that ends the block.
   bool ReadBlockLine();

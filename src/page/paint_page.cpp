@@ -4,16 +4,13 @@
 
 namespace folio {
 
-void PaintPage(Viewer& viewer) {
-  Surface& surface = viewer.pc.display.graphics;
+void PaintPage(std::string_view page_file, Surface& surface, Speaker& speaker,
+               const BookFiles& files, PageMemory& memory) {
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
   surface.SetFillStyle(kSolidFill, 0);
-  {
-    // The interpreter owns the open page file; it is closed when it goes.
-    PageInterpreter interpreter(viewer, viewer.pc.files.OpenText(viewer.state.page_file));
-    interpreter.Run();
-  }
-  surface.SetFillStyle(viewer.state.page.fill_pattern, PageInterpreter::kFillColour);
+  // The interpreter owns the open page file; it is closed when it goes.
+  PageInterpreter(surface, speaker, memory, files.OpenText(page_file)).Run();
+  surface.SetFillStyle(memory.fill_pattern, PageInterpreter::kFillColour);
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
 }
 

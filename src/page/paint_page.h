@@ -1,11 +1,18 @@
 #pragma once
 
-#include "shell/state.h"
+#include <string_view>
+
+#include "page/page_memory.h"
+#include "platform/book_files.h"
+#include "platform/speaker.h"
+#include "platform/surface.h"
 
 namespace folio {
 
-// Opens the page file bound in state.page_file, carries out its script on
-// the graphics screen and closes it. Callers clear the screen first.
-void PaintPage(Viewer& viewer);
+// Opens the book file `page_file`, carries out its script on `surface` and
+// closes it. Callers clear the screen first. A file that cannot be read is a
+// run-time error.
+void PaintPage(std::string_view page_file, Surface& surface, Speaker& speaker,
+               const BookFiles& files, PageMemory& memory);
 
 }  // namespace folio

@@ -1,7 +1,7 @@
 #include "platform/console_input.h"
 
+#include "platform/dos_string.h"
 #include "platform/key.h"
-#include "platform/text_file.h"
 
 namespace folio {
 
@@ -42,7 +42,7 @@ std::string ReadConsoleLine(Keyboard& keyboard, TextConsole& console) {
       }
     } else if (key == kEscKey) {
       for (; !line.empty(); line.pop_back()) EraseLastEcho(console);
-    } else if (key >= kFirstCharacter && line.size() < kMaxLineLength) {
+    } else if (key >= kFirstCharacter && line.size() < kMaxStringLength) {
       line.push_back(static_cast<char>(key));
       console.Write(std::string_view(&line.back(), 1));
     }

@@ -26,6 +26,9 @@ inline constexpr uint8_t kExtendedKey = 0;
 inline constexpr uint8_t kBackspaceKey = 8;
 inline constexpr uint8_t kEnterKey = 13;
 inline constexpr uint8_t kEscKey = 27;
+// Stands for "no key read yet" where a loop tests the last key before
+// reading one; no command or test answers to it.
+inline constexpr uint8_t kNoKey = '~';
 
 // Scan codes of the cursor keys.
 inline constexpr uint8_t kHomeScan = 71;

@@ -2,14 +2,14 @@
 
 namespace folio {
 
-Pc::Pc(Host& host, const PcSetup& setup)
+Pc::Pc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup)
     : host(host),
       events(host, setup.events_path),
       shots(setup.shots_dir ? std::make_unique<ShotWriter>(*setup.shots_dir) : nullptr),
       keyboard(host, display, setup.key_script, shots.get()),
       speaker(host, display, events),
       video(display, events),
-      printer(setup.printer_path),
-      files(setup.book_dir) {}
+      printer(printer),
+      files(files) {}
 
 }  // namespace folio

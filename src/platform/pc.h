@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/book_files.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/host.h"
@@ -13,24 +14,23 @@
 #include "platform/printer.h"
 #include "platform/shots.h"
 #include "platform/speaker.h"
-#include "platform/text_file.h"
 #include "platform/video.h"
 
 namespace folio {
 
+// What a run asks of its PC beyond the doors it is given.
 struct PcSetup {
-  std::filesystem::path book_dir = ".";
-  std::filesystem::path printer_path = "lpt1.prn";
   std::deque<Key> key_script;
   std::optional<std::filesystem::path> shots_dir;
   std::optional<std::filesystem::path> events_path;
 };
 
 // The PC the viewer runs on. The viewer reaches the machine only through
-// these members; the host behind them is a window or a headless run.
+// these members; the host behind them is a window or a headless run, the
+// book's files a folder or memory, the printer a file or memory.
 class Pc {
  public:
-  Pc(Host& host, const PcSetup& setup);
+  Pc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup);
 
   Host& host;
   Display display;
@@ -39,8 +39,8 @@ class Pc {
   Keyboard keyboard;
   Speaker speaker;
   Video video;
-  Printer printer;
-  BookFolder files;
+  Printer& printer;
+  BookFiles& files;
 };
 
 }  // namespace folio

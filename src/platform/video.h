@@ -5,6 +5,10 @@
 
 namespace folio {
 
+// The one graphics mode folio uses: the CGA driver's 640x200, two colours.
+inline constexpr int kCgaDriver = 1;
+inline constexpr int kCgaHighResMode = 4;
+
 // The graphics library's mode and palette control over the display.
 class Video {
  public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "page/book_pages.h"
 #include "page/paint_page.h"
 #include "search/phrase_match.h"
 #include "search/progress_figure.h"
@@ -10,44 +11,41 @@ namespace folio {
 
 namespace {
 
-// Whether any line of the page file named by file_name holds the phrase.
-// Each line passes through input_line, at most 80 characters of it; the
-// file is closed again when this returns.
-bool PageFileHoldsPhrase(Viewer& viewer) {
-  State& state = viewer.state;
-  TextReader scan_file = viewer.pc.files.OpenText(state.file_name);
+// Whether any line of the page file holds the phrase. Each line is read as
+// the viewer reads text, at most 80 characters of it; the file is closed
+// again when this returns.
+bool PageFileHoldsPhrase(std::string_view page_file, std::string_view phrase,
+                         const BookFiles& files) {
+  TextReader scan_file = files.OpenText(page_file);
+  std::string line;
   while (!scan_file.Eof()) {
-    scan_file.ReadLine(state.input_line);
-    if (LineHoldsPhrase(state.input_line, state.search_phrase)) return true;
+    scan_file.ReadLine(line);
+    if (LineHoldsPhrase(line, phrase)) return true;
   }
   return false;
 }
 
 }  // namespace
 
-void ScanPages(Viewer& viewer, SearchSession& session) {
+void ScanPages(std::string_view phrase, SearchSession& session, PageMemory& page_memory, Pc& pc) {
   for (int16_t page = session.scan_page;; ++page) {
     session.scan_page = page;
-    DrawProgressFigure(viewer.pc.display.graphics, page);
-    viewer.state.file_name = std::to_string(page);
-    session.match_found = PageFileHoldsPhrase(viewer);
+    DrawProgressFigure(pc.display.graphics, page);
+    session.match_found = PageFileHoldsPhrase(PageFileName(page), phrase, pc.files);
     if (session.match_found) {
-      ShowSearchHit(viewer, session);
+      ShowSearchHit(session, page_memory, pc);
       return;
     }
     if (page >= kLastPage) return;
   }
 }
 
-void ShowSearchHit(Viewer& viewer, SearchSession& session) {
-  State& state = viewer.state;
-  state.page_file = state.file_name;
-  viewer.pc.display.graphics.ClearDevice();
-  PaintPage(viewer);
+void ShowSearchHit(SearchSession& session, PageMemory& page_memory, Pc& pc) {
+  pc.display.graphics.ClearDevice();
+  PaintPage(PageFileName(session.scan_page), pc.display.graphics, pc.speaker, pc.files,
+            page_memory);
   // One byte only: an extended key leaves its scan code for the dialog.
-  viewer.pc.keyboard.ReadKey();
-  // Whatever the key was, it must not start a command once we return.
-  state.command_key = kNoKey;
+  pc.keyboard.ReadKey();
   if (session.scan_page < kLastPage) ++session.scan_page;
   if (session.scan_page == kLastPage) session.search_exhausted = true;
 }

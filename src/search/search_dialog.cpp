@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/dos_string.h"
+#include "platform/key.h"
+
 namespace folio {
 
 namespace {
@@ -92,27 +95,25 @@ void EditEntry(std::string& entry, uint8_t key) {
 
 }  // namespace
 
-void SearchDialog(Viewer& viewer, SearchSession& session) {
-  Surface& screen = viewer.pc.display.graphics;
-  State& state = viewer.state;
-
+void SearchDialog(std::string& search_phrase, SearchSession& session, Surface& screen,
+                  Keyboard& keyboard) {
   session.search_key = kNoKey;
   screen.ClearDevice();
   screen.SetFillStyle(kSolidFill, 0);
-  DrawDialog(screen, state.search_phrase);
+  DrawDialog(screen, search_phrase);
   if (session.search_exhausted) DrawNoMatchBox(screen);
 
-  state.input_line.clear();
+  std::string entry;
   while (session.search_key != kEnterKey && session.search_key != kEscKey) {
-    session.search_key = UpCase(viewer.pc.keyboard.ReadKey());
+    session.search_key = UpCase(keyboard.ReadKey());
     if (session.search_key == kEscKey) return;
-    EditEntry(state.input_line, session.search_key);
+    EditEntry(entry, session.search_key);
     screen.Bar(kEntryField.x1, kEntryField.y1, kEntryField.x2, kEntryField.y2);
-    screen.OutTextXY(kEntryX, kEntryY, state.input_line);
+    screen.OutTextXY(kEntryX, kEntryY, entry);
   }
 
-  if (!state.input_line.empty()) {
-    state.search_phrase = state.input_line;
+  if (!entry.empty()) {
+    search_phrase = entry;
     session.scan_page = 0;
     session.search_exhausted = false;
   }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/surface.h"
 #include "search/search_session.h"
 
 namespace folio {
 
-// Draws the search screen and reads the reader's entry into input_line.
-// Ends with session.search_key Enter or Esc; a non-empty entry ended with
-// Enter becomes the new phrase, searched from page 0.
-void SearchDialog(Viewer& viewer, SearchSession& session);
+// Draws the search screen and reads the reader's entry. Ends with
+// session.search_key Enter or Esc; a non-empty entry ended with Enter
+// becomes the new `search_phrase`, searched from page 0.
+void SearchDialog(std::string& search_phrase, SearchSession& session, Surface& screen,
+                  Keyboard& keyboard);
 
 }  // namespace folio

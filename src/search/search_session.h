@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/key.h"
-#include "shell/state.h"
 
 namespace folio {
 

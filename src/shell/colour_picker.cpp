@@ -22,25 +22,24 @@ void DrawPickerBox(Surface& screen) {
 
 }  // namespace
 
-void PickColour(Viewer& viewer) {
-  State& state = viewer.state;
-  Pc& pc = viewer.pc;
-  state.command_key = 0;
+int16_t PickColour(int16_t colour_choice, Surface& screen, Keyboard& keyboard, Video& video) {
   // The box stays up when we return: the dispatch repaints the whole page.
-  DrawPickerBox(pc.display.graphics);
-  while (state.command_key != kEnterKey && state.command_key != kEscKey) {
-    state.command_key = pc.keyboard.ReadKey();
-    if (state.command_key == kExtendedKey) state.command_key = pc.keyboard.ReadKey();
+  DrawPickerBox(screen);
+  uint8_t key = 0;
+  while (key != kEnterKey && key != kEscKey) {
+    key = keyboard.ReadKey();
+    if (key == kExtendedKey) key = keyboard.ReadKey();
     // The scan code takes the place of the 0, so the typed capitals "H" and
     // "P" count as Up and Down; lower case does not.
-    if (state.command_key == kUpScan) --state.colour_choice;
-    if (state.command_key == kDownScan) ++state.colour_choice;
-    if (state.colour_choice < 0) state.colour_choice = kColourCount - 1;
-    if (state.colour_choice >= kColourCount) state.colour_choice = 0;
+    if (key == kUpScan) --colour_choice;
+    if (key == kDownScan) ++colour_choice;
+    if (colour_choice < 0) colour_choice = kColourCount - 1;
+    if (colour_choice >= kColourCount) colour_choice = 0;
     // Applied after every key, unchanged colour and the closing key included,
     // so a palette reset by a return to graphics mode takes the choice again.
-    pc.video.SetPalette(0, state.colour_choice);
+    video.SetPalette(0, colour_choice);
   }
+  return colour_choice;
 }
 
 }  // namespace folio

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "shell/state.h"
+#include <cstdint>
+
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+#include "platform/video.h"
 
 namespace folio {
 
-// The COLOR command.
-void PickColour(Viewer& viewer);
+// The COLOR command: Up and Down step the colour of lit pixels through the
+// 16 CGA colours from `colour_choice` until Enter or Esc; returns the colour
+// chosen, which stays applied.
+int16_t PickColour(int16_t colour_choice, Surface& screen, Keyboard& keyboard, Video& video);
 
 }  // namespace folio

@@ -1,9 +1,11 @@
 #include "shell/goto_index.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "page/paint_page.h"
+#include "platform/dos_string.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
 #include "shell/resume.h"
@@ -51,30 +53,27 @@ const GotoEntry* FindEntry(std::string_view typed) {
 }
 
 void PaintIndex(Viewer& viewer) {
-  Surface& screen = viewer.pc.display.graphics;
+  Pc& pc = viewer.pc;
+  Surface& screen = pc.display.graphics;
   screen.ClearDevice();
   screen.Rectangle(0, 0, 639, 199);
   screen.Rectangle(6, 3, 633, 196);
-  viewer.state.page_file = "goto";
-  PaintPage(viewer);
+  PaintPage("goto", screen, pc.speaker, pc.files, viewer.state.page);
 }
 
-// The entry is typed blind into input_line until Enter; Esc and Q end the
-// program. The byte 0 of an extended key does nothing, so its scan code
-// counts as a typed character.
-void ReadEntry(Viewer& viewer) {
-  State& state = viewer.state;
-  state.input_line.clear();
+// The entry is typed blind until Enter; Esc and Q end the program. The byte
+// 0 of an extended key does nothing, so its scan code counts as a typed
+// character.
+std::string ReadEntry(Viewer& viewer) {
+  std::string entry;
   while (true) {
     const uint8_t key = UpCase(viewer.pc.keyboard.ReadKey());
-    state.command_key = key;
-    if (key == kEnterKey) return;
-    if (key == kEscKey || key == kQuitKey) Quit(viewer);
+    if (key == kEnterKey) return entry;
+    if (key == kEscKey || key == kQuitKey) Quit(viewer.state.current_page, viewer.pc);
     if (key >= kFirstEntryChar && key <= kLastEntryChar) {
-      if (state.input_line.size() < kMaxStringLength)
-        state.input_line.push_back(static_cast<char>(key));
-    } else if (key == kBackspaceKey && !state.input_line.empty()) {
-      state.input_line.pop_back();
+      if (entry.size() < kMaxStringLength) entry.push_back(static_cast<char>(key));
+    } else if (key == kBackspaceKey && !entry.empty()) {
+      entry.pop_back();
     }
   }
 }
@@ -85,16 +84,14 @@ void GoToIndex(Viewer& viewer) {
   State& state = viewer.state;
   while (true) {
     PaintIndex(viewer);
-    ReadEntry(viewer);
-    const GotoEntry* entry = FindEntry(state.input_line);
+    const GotoEntry* entry = FindEntry(ReadEntry(viewer));
     // An empty or unknown entry goes back to the page shown before.
     if (entry == nullptr) return;
     if (entry->chart.empty()) {
       state.current_page = entry->page;
       return;
     }
-    state.file_name = entry->chart;
-    ShowChart(viewer);
+    ShowChart(entry->chart, state.chart, viewer.pc);
   }
 }
 

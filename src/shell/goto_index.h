@@ -4,7 +4,8 @@
 
 namespace folio {
 
-// The GOTO command.
+// The GOTO command: the index page, an entry typed on it, and the page or
+// chart the entry leads to (after a chart, the index again).
 void GoToIndex(Viewer& viewer);
 
 }  // namespace folio

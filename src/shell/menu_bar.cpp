@@ -1,12 +1,10 @@
 #include "shell/menu_bar.h"
 
-#include "shell/menu.h"
 #include "shell/menu_buttons.h"
 
 namespace folio {
 
-void DrawMenuBar(Viewer& viewer) {
-  Surface& surface = viewer.pc.display.graphics;
+void DrawMenuBar(Surface& surface, int16_t current_page) {
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
   surface.SetColor(1);
   surface.SetFillStyle(kSolidFill, 0);
@@ -16,14 +14,13 @@ void DrawMenuBar(Viewer& viewer) {
     surface.Line(x, kBarInsideTop, x, kBarFrameBottom);
   }
   for (uint8_t button = kFirstButton; button <= kLastButton; ++button) {
-    const MenuButton shown = ButtonOnPage(button, viewer.state.current_page);
+    const MenuButton shown = ButtonOnPage(button, current_page);
     surface.OutTextXY(shown.label_x, kLabelY, shown.label);
   }
 }
 
-void HighlightSelectedButton(Viewer& viewer) {
-  Surface& surface = viewer.pc.display.graphics;
-  const MenuButton selected = ButtonOnPage(viewer.state.selected_button, viewer.state.current_page);
+void HighlightSelectedButton(Surface& surface, uint8_t selected_button, int16_t current_page) {
+  const MenuButton selected = ButtonOnPage(selected_button, current_page);
   surface.SetFillStyle(kSolidFill, 1);
   surface.SetColor(0);
   surface.Bar(selected.highlight_left, kHighlightTop, selected.highlight_right, kHighlightBottom);

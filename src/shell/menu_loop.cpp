@@ -1,23 +1,156 @@
-#include <string>
+#include "shell/menu_loop.h"
 
+#include "page/book_pages.h"
 #include "page/paint_page.h"
-#include "shell/menu.h"
+#include "platform/key.h"
+#include "search/phrase_search.h"
+#include "shell/colour_picker.h"
+#include "shell/goto_index.h"
+#include "shell/menu_bar.h"
 #include "shell/menu_buttons.h"
-#include "shell/menu_pass.h"
+#include "shell/resume.h"
+#include "textdocs/order_form.h"
 
 namespace folio {
 namespace {
 
+// Scan codes and the letters that share them.
+constexpr uint8_t kRightKey = 'M';
+constexpr uint8_t kLeftKey = 'K';
+constexpr uint8_t kF10Key = 'D';
+
+enum class KeyEffect { kNone, kRunCommand, kQuit };
+
+uint8_t ReadUpperCasedKey(Keyboard& keyboard) { return UpCase(keyboard.ReadKey()); }
+
+// The letters and Esc, on the byte as read. A letter that names a command
+// turns `key` into the command's code.
+KeyEffect FirstKeyTest(uint8_t& key) {
+  switch (key) {
+    case kEscKey:
+    case 'Q':
+      return KeyEffect::kQuit;
+    case 'H':
+      key = kHelpCommand;
+      return KeyEffect::kRunCommand;
+    case 'B':
+      key = kBackCommand;
+      return KeyEffect::kRunCommand;
+    case 'N':
+      key = kNextCommand;
+      return KeyEffect::kRunCommand;
+    case kResumeCommand:
+    case kSearchCommand:
+    case kGoToCommand:
+    case kColourCommand:
+    case kOrderCommand:
+      return KeyEffect::kRunCommand;
+    default:
+      return KeyEffect::kNone;
+  }
+}
+
+// Arrows, function keys and Enter, on an extended key's scan code or on a
+// byte the first test passed over.
+KeyEffect SecondKeyTest(uint8_t& key, State& state) {
+  if (key == kRightKey) ++state.selected_button;
+  if (key == kLeftKey) --state.selected_button;
+  if (state.selected_button > kLastButton) state.selected_button = kFirstButton;
+  if (state.selected_button == 0) state.selected_button = kLastButton;
+  switch (key) {
+    case kHelpCommand:
+    case kNextCommand:
+    case kBackCommand:
+      return KeyEffect::kRunCommand;
+    case kF10Key:
+      return KeyEffect::kQuit;
+    case kEnterKey:
+      key = ButtonOnPage(state.selected_button, state.current_page).command;
+      return KeyEffect::kRunCommand;
+    default:
+      return KeyEffect::kNone;
+  }
+}
+
 void ShowPageView(Viewer& viewer) {
   Surface& surface = viewer.pc.display.graphics;
-  State& state = viewer.state;
   surface.ClearDevice();
-  state.file_name = std::to_string(state.current_page);
-  state.page_file = state.file_name;
-  PaintPage(viewer);
+  PaintPage(PageFileName(viewer.state.current_page), surface, viewer.pc.speaker, viewer.pc.files,
+            viewer.state.page);
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
   // The frame takes the drawing colour, which every way here leaves at 1.
   surface.Rectangle(0, kBarFrameTop, kScreenWidth - 1, kBarFrameBottom);
+}
+
+// Menu passes over the painted page: draws the bar and its highlight, reads
+// keys, moves the highlight, and returns the code of the command a key
+// chooses. The quit keys end the program here.
+uint8_t ChooseCommand(Viewer& viewer) {
+  State& state = viewer.state;
+  Surface& surface = viewer.pc.display.graphics;
+  Keyboard& keyboard = viewer.pc.keyboard;
+  for (;;) {
+    DrawMenuBar(surface, state.current_page);
+    HighlightSelectedButton(surface, state.selected_button, state.current_page);
+    uint8_t key = ReadUpperCasedKey(keyboard);
+    KeyEffect effect = FirstKeyTest(key);
+    if (effect == KeyEffect::kNone) {
+      if (key == kExtendedKey) key = ReadUpperCasedKey(keyboard);
+      effect = SecondKeyTest(key, state);
+    }
+    if (effect == KeyEffect::kQuit) Quit(state.current_page, viewer.pc);
+    if (effect == KeyEffect::kRunCommand) return key;
+  }
+}
+
+void ShowHelp(Viewer& viewer) {
+  Pc& pc = viewer.pc;
+  pc.display.graphics.ClearDevice();
+  PaintPage("help", pc.display.graphics, pc.speaker, pc.files, viewer.state.page);
+  // One byte only: an extended key's scan code stays for the menu loop.
+  pc.keyboard.ReadKey();
+}
+
+// Runs the command `command` and clamps the page.
+void DispatchCommand(Viewer& viewer, uint8_t command) {
+  State& state = viewer.state;
+  Pc& pc = viewer.pc;
+  pc.display.graphics.SetFillStyle(kSolidFill, 0);
+  pc.display.graphics.SetColor(1);
+  switch (command) {
+    case kHelpCommand:
+      ShowHelp(viewer);
+      break;
+    case kBackCommand:
+      --state.current_page;
+      break;
+    case kNextCommand:
+      ++state.current_page;
+      break;
+    case kResumeCommand:
+      // Unchanged when there is no position to resume.
+      state.current_page = ReadResumePosition(pc.files).value_or(state.current_page);
+      break;
+    case kQuitCommand:
+      Quit(state.current_page, pc);
+    case kGoToCommand:
+      GoToIndex(viewer);
+      break;
+    case kSearchCommand:
+      PhraseSearch(state.search_phrase, state.page, pc);
+      break;
+    case kOrderCommand:
+      PrintOrderForm(pc);
+      break;
+    case kColourCommand:
+      state.colour_choice =
+          PickColour(state.colour_choice, pc.display.graphics, pc.keyboard, pc.video);
+      break;
+    default:
+      break;  // a code no command uses
+  }
+  if (state.current_page > kLastPage) state.current_page = kLastPage;
+  if (state.current_page < kFirstPage) state.current_page = kFirstPage;
 }
 
 }  // namespace
@@ -27,8 +160,7 @@ void MenuLoop(Viewer& viewer) {
   // builds nothing up.
   for (;;) {
     ShowPageView(viewer);
-    ChooseCommand(viewer);
-    DispatchCommand(viewer);
+    DispatchCommand(viewer, ChooseCommand(viewer));
   }
 }
 

@@ -1,20 +1,27 @@
 #pragma once
 
-#include "shell/state.h"
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/book_files.h"
+#include "platform/pc.h"
 
 namespace folio {
 
-// Records the current page in "resume", leaves graphics mode and ends the
-// program (throws QuitExit).
-[[noreturn]] void Quit(Viewer& viewer);
+// The book file that keeps the reader's position between runs.
+inline constexpr std::string_view kResumeFileName = "resume";
 
-// Writes the current page to "resume" in the resume file's format; the file
-// ends holding either its old contents or the new ones. The DOS error code,
-// 0 on success.
-int RecordResumePosition(Viewer& viewer);
+// Writes `page` to the resume file in its format; the file ends holding
+// either its old contents or the new ones. The DOS error code, 0 on success.
+int RecordResumePosition(int16_t page, BookFiles& files);
 
-// The RESUME command: current_page from "resume" (unclamped); unchanged when
-// the file cannot be opened.
-void ReadResumePosition(Viewer& viewer);
+// The page the resume file holds (unclamped), or nothing when the file
+// cannot be read.
+std::optional<int16_t> ReadResumePosition(const BookFiles& files);
+
+// Records `current_page` for RESUME, telling the reader for a while when
+// that fails, leaves graphics mode and ends the program (throws QuitExit).
+[[noreturn]] void Quit(int16_t current_page, Pc& pc);
 
 }  // namespace folio

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/runtime_error.h"
-#include "shell/menu.h"
+#include "shell/menu_loop.h"
 #include "shell/resume.h"
 
 namespace folio {
@@ -25,14 +25,11 @@ void RunViewer(Pc& pc) {
   Viewer viewer{pc, State{}};
   State& state = viewer.state;
   state.search_phrase.clear();
-  state.resume_file = "resume";
   if (pc.video.RegisterBgiDriver() < 0) ReportDriverProblem(pc);
   if (pc.video.RegisterBgiFont() < 0) ReportDriverProblem(pc);
-  state.graph_driver = 1;  // CGA
-  state.graph_mode = 4;    // 640x200, two colours
   state.colour_choice = 0;
   state.selected_button = 3;  // NEXT
-  pc.video.InitGraph(state.graph_driver, state.graph_mode);
+  pc.video.InitGraph(kCgaDriver, kCgaHighResMode);
   pc.display.graphics.ClearDevice();
   state.current_page = 0;
   try {
@@ -40,7 +37,7 @@ void RunViewer(Pc& pc) {
   } catch (const WindowClosed&) {
     // Closing the window is quitting: the page is kept for RESUME. There is
     // no screen left to tell the reader when that fails.
-    RecordResumePosition(viewer);
+    RecordResumePosition(state.current_page, pc.files);
     throw;
   }
 }

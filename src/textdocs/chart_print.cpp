@@ -1,8 +1,6 @@
 #include "textdocs/chart_print.h"
 
 #include "platform/key.h"
-#include "platform/keyboard.h"
-#include "platform/text_file.h"
 #include "textdocs/chart_window.h"
 
 namespace folio {
@@ -18,30 +16,29 @@ constexpr std::string_view kResetPrinter = "\x1b@";
 
 // Every line of the chart file itself, so lines past the table's 60 are
 // printed too.
-void PrintChartFile(Viewer& viewer) {
-  Printer& printer = viewer.pc.printer;
+void PrintChartFile(std::string_view chart_name, Printer& printer, const BookFiles& files) {
   printer.WriteLine(kElitePitch);
-  TextReader chart_file = viewer.pc.files.OpenText(viewer.state.chart.file_name);
+  TextReader chart_file = files.OpenText(chart_name);
   while (!chart_file.Eof()) printer.WriteLine(chart_file.ReadLine());
   printer.WriteLine(kResetPrinter);
 }
 
 }  // namespace
 
-void PrintChart(Viewer& viewer) {
-  TextConsole& console = viewer.pc.display.text;
+uint8_t PrintChart(ChartMemory& chart, TextConsole& console, Keyboard& keyboard, Printer& printer,
+                   const BookFiles& files) {
   console.ClrScr();
   console.GotoXY(1, kQuestionRow);
   console.WriteLine("Is printer ready? (Y/N) ");
 
-  uint8_t& answer = viewer.state.command_key;
-  answer = UpCase(viewer.pc.keyboard.ReadKey());
+  uint8_t answer = UpCase(keyboard.ReadKey());
   if (answer == kAnswerYes) {
-    PrintChartFile(viewer);
+    PrintChartFile(chart.file_name, printer, files);
     // A finished print-out closes the chart.
     answer = kEscKey;
   }
-  ShowChartTop(viewer);
+  ShowChartTop(chart, console);
+  return answer;
 }
 
 }  // namespace folio

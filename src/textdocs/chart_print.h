@@ -1,12 +1,21 @@
 #pragma once
 
-#include "shell/state.h"
+#include <cstdint>
+#include <string_view>
+
+#include "platform/book_files.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/text_console.h"
+#include "textdocs/chart_memory.h"
 
 namespace folio {
 
 // Asks whether the printer is ready and, on Y, prints every line of the
-// chart file. Leaves the answer in state.command_key (Esc after printing)
-// and ends with lines 1 to 20 on the screen.
-void PrintChart(Viewer& viewer);
+// chart file `chart.file_name`. Ends with lines 1 to 20 on the screen and
+// returns the answer, upper-cased; Esc after a print-out, which closes the
+// chart.
+uint8_t PrintChart(ChartMemory& chart, TextConsole& console, Keyboard& keyboard, Printer& printer,
+                   const BookFiles& files);
 
 }  // namespace folio

@@ -1,6 +1,10 @@
 #include "textdocs/chart_viewer.h"
 
-#include "platform/text_file.h"
+#include <algorithm>
+#include <string>
+
+#include "platform/key.h"
+#include "textdocs/chart_print.h"
 #include "textdocs/chart_window.h"
 
 namespace folio {
@@ -9,33 +13,105 @@ namespace {
 
 // Not Esc, so that the key loop's first pass begins.
 constexpr uint8_t kChartOpenedKey = 132;
+constexpr uint8_t kQuitKey = 'Q';
+constexpr uint8_t kPrintKey = 'P';
+
+constexpr int kHelpAreaRow = 21;
+constexpr std::string_view kHelpRule =
+    "  ****************************************************************************";
+constexpr std::string_view kHelpLine =
+    "  Use arrow keys to scroll, <P> to print paper copy, <Esc> to exit this chart.";
+
+// Row 21 stays empty; the help sits on rows 22 to 24 and the cursor on 25.
+void WriteHelpArea(TextConsole& console) {
+  console.GotoXY(1, kHelpAreaRow);
+  console.WriteLine();
+  console.WriteLine(kHelpRule);
+  console.WriteLine(kHelpLine);
+  console.WriteLine(kHelpRule);
+}
+
+// Line moves redraw only when the window moves; jumps always redraw. The
+// typed letters H, G, O and I share the codes of Up, Home, End and PgUp.
+void ScrollChart(ChartMemory& chart, TextConsole& console, uint8_t code) {
+  const int16_t end = ChartEndBottomLine(chart);
+  switch (code) {
+    case kUpScan:
+      if (chart.bottom_line > kChartTopBottomLine) {
+        chart.bottom_line -= kChartLineStep;
+        ShowChartWindow(chart, console);
+      }
+      break;
+    case kDownScan:
+      if (chart.bottom_line < chart.line_count) {
+        chart.bottom_line += kChartLineStep;
+        ShowChartWindow(chart, console);
+      }
+      break;
+    case kHomeScan:
+      chart.bottom_line = kChartTopBottomLine;
+      ShowChartWindow(chart, console);
+      break;
+    case kEndScan:
+      chart.bottom_line = end;
+      ShowChartWindow(chart, console);
+      break;
+    case kPgUpScan:
+      chart.bottom_line =
+          std::max<int16_t>(chart.bottom_line - kChartPageStep, kChartTopBottomLine);
+      ShowChartWindow(chart, console);
+      break;
+    case kPgDnScan:
+      chart.bottom_line = std::min<int16_t>(chart.bottom_line + kChartPageStep, end);
+      ShowChartWindow(chart, console);
+      break;
+    default:
+      break;
+  }
+}
 
 // Fills the table from the start; entries past the file's length keep what
 // they held. Lines past the table's end are not stored (printing reads the
 // file itself).
-void LoadChart(Viewer& viewer) {
-  ChartMemory& chart = viewer.state.chart;
-  chart.file_name = viewer.state.file_name;
-  TextReader chart_file = viewer.pc.files.OpenText(chart.file_name);
+void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles& files) {
+  chart.file_name = std::string(chart_file);
+  TextReader chart_text = files.OpenText(chart.file_name);
   int16_t line_count = 0;
-  while (!chart_file.Eof() && line_count < kChartCapacity) {
-    chart.lines[static_cast<std::size_t>(line_count)] = chart_file.ReadLine();
+  while (!chart_text.Eof() && line_count < kChartCapacity) {
+    chart.lines[static_cast<std::size_t>(line_count)] = chart_text.ReadLine();
     ++line_count;
   }
   chart.line_count = line_count;
 }
 
+// Reads and acts on keys until the reader leaves the chart.
+void ChartKeyLoop(ChartMemory& chart, Pc& pc) {
+  TextConsole& console = pc.display.text;
+  uint8_t key = kChartOpenedKey;
+  while (key != kEscKey) {
+    WriteHelpArea(console);
+    key = UpCase(pc.keyboard.ReadKey());
+    if (key == kQuitKey) return;
+    // An answer to the printer question other than Y goes on through the
+    // tests below as if typed in the chart.
+    if (key == kPrintKey) key = PrintChart(chart, console, pc.keyboard, pc.printer, pc.files);
+    // The scan code is taken as it comes, not upper-cased.
+    if (key == kExtendedKey) key = pc.keyboard.ReadKey();
+    if (key == kEnterKey) return;
+    ScrollChart(chart, console, key);
+  }
+}
+
 }  // namespace
 
-void ShowChart(Viewer& viewer) {
+void ShowChart(std::string_view chart_file, ChartMemory& chart, Pc& pc) {
   // The text mode comes up cleared with the cursor at 1,1.
-  viewer.pc.video.RestoreCrtMode();
-  LoadChart(viewer);
-  viewer.state.chart.bottom_line = kChartTopBottomLine;
-  WriteChartRows(viewer);
-  viewer.state.command_key = kChartOpenedKey;
-  ChartKeyLoop(viewer);
-  viewer.pc.video.SetGraphMode(viewer.state.graph_mode);
+  pc.video.RestoreCrtMode();
+  LoadChart(chart_file, chart, pc.files);
+  chart.bottom_line = kChartTopBottomLine;
+  WriteChartRows(chart, pc.display.text);
+  ChartKeyLoop(chart, pc);
+  pc.video.SetGraphMode(kCgaHighResMode);
 }
 
 }  // namespace folio

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/text_console.h"
-
 namespace folio {
 
 int16_t ChartEndBottomLine(const ChartMemory& chart) {
   return std::max(chart.line_count, kChartTopBottomLine);
 }
 
-void WriteChartRows(Viewer& viewer) {
-  const ChartMemory& chart = viewer.state.chart;
-  TextConsole& console = viewer.pc.display.text;
+void WriteChartRows(const ChartMemory& chart, TextConsole& console) {
   for (int line = chart.bottom_line - kChartWindowHeight + 1; line <= chart.bottom_line; ++line) {
     // Only lines of the current chart: entries past its end may still hold
     // an earlier, longer chart's lines.
@@ -28,14 +24,14 @@ void WriteChartRows(Viewer& viewer) {
   }
 }
 
-void ShowChartWindow(Viewer& viewer) {
-  viewer.pc.display.text.ClrScr();
-  WriteChartRows(viewer);
+void ShowChartWindow(const ChartMemory& chart, TextConsole& console) {
+  console.ClrScr();
+  WriteChartRows(chart, console);
 }
 
-void ShowChartTop(Viewer& viewer) {
-  viewer.state.chart.bottom_line = kChartTopBottomLine;
-  ShowChartWindow(viewer);
+void ShowChartTop(ChartMemory& chart, TextConsole& console) {
+  chart.bottom_line = kChartTopBottomLine;
+  ShowChartWindow(chart, console);
 }
 
 }  // namespace folio

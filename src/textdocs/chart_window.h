@@ -1,6 +1,9 @@
 #pragma once
 
-#include "shell/state.h"
+#include <cstdint>
+
+#include "platform/text_console.h"
+#include "textdocs/chart_memory.h"
 
 namespace folio {
 
@@ -17,13 +20,13 @@ int16_t ChartEndBottomLine(const ChartMemory& chart);
 // Writes the 20 chart lines that end at chart.bottom_line from the cursor
 // down, one row each, leaving the cursor at column 1 of the row below.
 // Rows past the chart's end are left blank.
-void WriteChartRows(Viewer& viewer);
+void WriteChartRows(const ChartMemory& chart, TextConsole& console);
 
 // Clears the text screen and writes the window ending at chart.bottom_line
 // on rows 1 to 20.
-void ShowChartWindow(Viewer& viewer);
+void ShowChartWindow(const ChartMemory& chart, TextConsole& console);
 
 // Clears the text screen and shows lines 1 to 20 (bottom line 20).
-void ShowChartTop(Viewer& viewer);
+void ShowChartTop(ChartMemory& chart, TextConsole& console);
 
 }  // namespace folio

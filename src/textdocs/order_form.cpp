@@ -73,8 +73,7 @@ void PrintForm(Pc& pc, const OrderAnswers& answers) {
 
 }  // namespace
 
-void PrintOrderForm(Viewer& viewer) {
-  Pc& pc = viewer.pc;
+void PrintOrderForm(Pc& pc) {
   pc.video.RestoreCrtMode();
   ClearToQuestion(pc.display.text);
   pc.display.text.Write("Do you have a printer ready? Please press <Y> for yes or <N> for no ");
@@ -83,7 +82,7 @@ void PrintOrderForm(Viewer& viewer) {
   if (printer_ready == 'Y') PrintForm(pc, AskForAnswers(pc));
   // Graphics mode comes back with its defaults, the palette included; the
   // dispatch repaints the page.
-  pc.video.SetGraphMode(viewer.state.graph_mode);
+  pc.video.SetGraphMode(kCgaHighResMode);
 }
 
 }  // namespace folio

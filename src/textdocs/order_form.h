@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/state.h"
+#include "platform/pc.h"
 
 namespace folio {
 
-// The ORDER command.
-void PrintOrderForm(Viewer& viewer);
+// The ORDER command: asks whether the printer is ready and, on Y, for the
+// reader's address, then prints the order form. Returns in graphics mode.
+void PrintOrderForm(Pc& pc);
 
 }  // namespace folio

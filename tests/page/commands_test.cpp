@@ -205,9 +205,8 @@ TEST_F(PageTest, LoneLineFeedsAreCharactersAndCtrlZEndsThePage) {
 }
 
 TEST_F(PageTest, MissingPageFileIsRunTimeErrorTwo) {
-  viewer_.state.page_file = "12";
   try {
-    PaintPage(viewer_);
+    PaintPage("12", Screen(), pc_.speaker, machine_.files, memory_);
     FAIL() << "no error";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.Status(), 2);

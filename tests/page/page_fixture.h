@@ -8,39 +8,17 @@
 #include <vector>
 
 #include "page/paint_page.h"
-#include "platform/host.h"
 #include "platform/pc.h"
-#include "platform/runtime_error.h"
-#include "shell/state.h"
 #include "support/folio_test_support.h"
+#include "support/memory_pc.h"
 
 namespace folio::testing {
 
-// A host with a clock that only moves on pauses; it records what the
-// speaker and the pauses asked of it, in order.
-class RecordingHost : public Host {
- public:
-  bool HasKeyboard() const override { return false; }
-  Key WaitKey(const Display&) override { throw KeyScriptEnded(); }
-  void Wait(uint32_t ms, const Display&) override {
-    now_ms_ += ms;
-    log.push_back("wait " + std::to_string(ms));
-  }
-  uint64_t NowMs() const override { return now_ms_; }
-  void StartTone(int hz) override { log.push_back("tone " + std::to_string(hz)); }
-  void StopTone() override { log.push_back("silence"); }
-
-  std::vector<std::string> log;
-
- private:
-  uint64_t now_ms_ = 0;
-};
-
-// A viewer on a fresh PC whose book lives in a temporary folder. Pages are
+// The page display on a fresh PC whose book is in memory. Pages are
 // written with LF line ends turned into CR LF.
 class PageTest : public ::testing::Test {
  protected:
-  PageTest() : pc_(host_, Setup(book_)), viewer_{pc_, State{}} {
+  PageTest() {
     Screen().Reset();
     pc_.display.mode = VideoMode::kGraphics;
     // What every caller leaves before it paints a page.
@@ -51,9 +29,8 @@ class PageTest : public ::testing::Test {
   // Writes `script` as the page file `name` and paints it.
   void Paint(std::string_view script, std::string_view name = "0") { PaintRaw(Dos(script), name); }
   void PaintRaw(std::string_view bytes, std::string_view name = "0") {
-    book_.Write(name, bytes);
-    viewer_.state.page_file = std::string(name);
-    PaintPage(viewer_);
+    machine_.files.Put(name, bytes);
+    PaintPage(name, Screen(), pc_.speaker, machine_.files, memory_);
   }
 
   Surface& Screen() { return pc_.display.graphics; }
@@ -75,17 +52,10 @@ class PageTest : public ::testing::Test {
     return surface;
   }
 
-  TempDir book_;
-  RecordingHost host_;
-  Pc pc_;
-  Viewer viewer_;
-
- private:
-  static PcSetup Setup(const TempDir& book) {
-    PcSetup setup;
-    setup.book_dir = book.Path();
-    return setup;
-  }
+  MemoryPc machine_;
+  Pc& pc_ = machine_.pc;
+  RecordingHost& host_ = machine_.host;
+  PageMemory memory_;
 };
 
 // Whether two screens hold the same pixels; names the first difference.

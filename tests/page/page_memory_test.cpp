@@ -38,7 +38,7 @@ class FillPatternTest : public PageTest, public ::testing::WithParamInterface<Pa
 
 TEST_P(FillPatternTest, KeepsTheLowEightBitsAndElevenForZero) {
   Paint(GetParam().line);
-  EXPECT_EQ(viewer_.state.page.fill_pattern, GetParam().pattern);
+  EXPECT_EQ(memory_.fill_pattern, GetParam().pattern);
   // The page leaves the pattern as the fill style, in the fill colour.
   EXPECT_EQ(Screen().FillPattern(), GetParam().pattern);
   EXPECT_EQ(Screen().FillColour(), 1);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, FillPatternTest, ::testing::ValuesIn(kPatternCas
 
 TEST_F(PageMemoryTest, RefusedPatternIsRememberedButLeavesTheFillStyle) {
   Paint("ch           -1");
-  EXPECT_EQ(viewer_.state.page.fill_pattern, 255);
+  EXPECT_EQ(memory_.fill_pattern, 255);
   // The surface refused 255 on every try, so the page's starting style stays.
   EXPECT_EQ(Screen().FillPattern(), kSolidFill);
   EXPECT_EQ(Screen().FillColour(), 0);
@@ -85,7 +85,7 @@ TEST_F(PageMemoryTest, ClearBoxUsesTheBoxRememberedOnAnEarlierPage) {
   Paint("KB 10/20/30/40", "1");
   LightWholeScreen();
   Paint("KY", "2");
-  EXPECT_EQ(viewer_.state.page.remembered_box, (std::array<int16_t, 4>{10, 20, 30, 40}));
+  EXPECT_EQ(memory_.remembered_box, (std::array<int16_t, 4>{10, 20, 30, 40}));
   EXPECT_EQ(Pixel(10, 20), 0);
   EXPECT_EQ(Pixel(30, 40), 0);
   EXPECT_EQ(Pixel(9, 20), 1);

@@ -70,8 +70,8 @@ TEST_F(PageTest, RandomPagesEndInThePromisedState) {
     PaintRaw(bytes);
     SCOPED_TRACE(bytes);
     EXPECT_EQ(Screen().LineThickness(), kNormWidth);
-    if (viewer_.state.page.fill_pattern <= kCloseDotFill) {
-      EXPECT_EQ(Screen().FillPattern(), viewer_.state.page.fill_pattern);
+    if (memory_.fill_pattern <= kCloseDotFill) {
+      EXPECT_EQ(Screen().FillPattern(), memory_.fill_pattern);
       EXPECT_EQ(Screen().FillColour(), 1);
     }
     // The speaker is silent after every page.

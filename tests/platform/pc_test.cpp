@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_printer.h"
+#include "platform/folder_book_files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/key_script.h"
 #include "platform/runtime_error.h"
@@ -31,20 +33,20 @@ class PcTest : public ::testing::Test {
  protected:
   Pc& MakePc(std::string_view script = "", bool with_shots = false) {
     PcSetup setup;
-    setup.book_dir = dir_.Path();
-    setup.printer_path = dir_ / "lpt1.prn";
     setup.events_path = dir_ / "events.jsonl";
     if (with_shots) setup.shots_dir = dir_ / "shots";
     KeyScript parsed = ParseKeyScript(script);
     EXPECT_EQ(parsed.error, "");
     setup.key_script = parsed.keys;
-    pc_.emplace(host_, setup);
+    pc_.emplace(host_, files_, printer_, setup);
     return *pc_;
   }
   std::vector<std::string> Events() { return Lines(dir_.Read("events.jsonl")); }
 
   TempDir dir_;
   HeadlessHost host_;
+  FolderBookFiles files_{dir_.Path()};
+  FilePrinter printer_{dir_ / "lpt1.prn"};
   std::optional<Pc> pc_;
 };
 

@@ -1,9 +1,8 @@
-#include "platform/printer.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/file_printer.h"
+#include "platform/folder_book_files.h"
 #include "platform/runtime_error.h"
-#include "platform/text_file.h"
 #include "support/folio_test_support.h"
 
 namespace folio {
@@ -14,7 +13,7 @@ using testing::TempDir;
 TEST(PrinterTest, NothingPrintedLeavesNoFile) {
   TempDir dir;
   {
-    Printer printer(dir / "lpt1.prn");
+    FilePrinter printer(dir / "lpt1.prn");
     printer.Write("");
   }
   EXPECT_FALSE(dir.Exists("lpt1.prn"));
@@ -23,7 +22,7 @@ TEST(PrinterTest, NothingPrintedLeavesNoFile) {
 TEST(PrinterTest, AppendsBytesAndLinesAsTheyGo) {
   TempDir dir;
   dir.Write("lpt1.prn", "earlier\r\n");
-  Printer printer(dir / "lpt1.prn");
+  FilePrinter printer(dir / "lpt1.prn");
   printer.Write("\x1BM");
   printer.WriteLine("row 1");
   printer.WriteLine();
@@ -35,7 +34,7 @@ TEST(PrinterTest, AFileThatCannotBeOpenedIsADeviceFault) {
   TempDir dir;
   dir.Write("plain", "");
   for (const auto& path : {dir.Path(), dir / "plain" / "lpt1.prn", dir / "missing" / "x"}) {
-    Printer printer(path);
+    FilePrinter printer(path);
     try {
       printer.WriteLine("x");
       ADD_FAILURE() << path << " accepted";
@@ -47,7 +46,7 @@ TEST(PrinterTest, AFileThatCannotBeOpenedIsADeviceFault) {
 
 TEST(PrinterTest, AFullDeviceIsADeviceFault) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  Printer printer("/dev/full");
+  FilePrinter printer("/dev/full");
   EXPECT_THROW(printer.Write("x"), RunTimeError);
 }
 
@@ -67,9 +66,9 @@ TEST(RunTimeErrorTest, DifferentOperationsReportDifferentPlaces) {
     }
     return std::string("no error");
   };
-  Printer printer(dir.Path());
+  FilePrinter printer(dir.Path());
   const std::string printer_site = site_of([&] { printer.Write("x"); });
-  const std::string file_site = site_of([&] { BookFolder(dir.Path()).OpenText("none"); });
+  const std::string file_site = site_of([&] { FolderBookFiles(dir.Path()).OpenText("none"); });
   EXPECT_NE(printer_site, "no error");
   EXPECT_NE(file_site, "no error");
   EXPECT_NE(printer_site, file_site);

@@ -1,7 +1,5 @@
 // The SEARCH command in-process: what it leaves in the shared state.
 
-#include "search/phrase_search.h"
-
 #include <gtest/gtest.h>
 
 #include "search/search_fixture.h"
@@ -16,25 +14,20 @@ TEST_F(PhraseSearchState, EscAtOnceChangesNothingButTheScreen) {
   viewer.state.current_page = 42;
   viewer.state.selected_button = 6;
   viewer.state.search_phrase = "LAMP";
-  PhraseSearch(viewer);
+  Search(viewer);
   EXPECT_EQ(viewer.state.current_page, 42);
   EXPECT_EQ(viewer.state.selected_button, 6);
-  EXPECT_EQ(viewer.state.command_key, 'S');
   EXPECT_EQ(viewer.state.search_phrase, "LAMP");
 }
 
-TEST_F(PhraseSearchState, AfterAHitTheCommandKeyRunsNoCommand) {
+TEST_F(PhraseSearchState, TheKeyThatLeavesAHitRunsNoCommand) {
   AddLines(33, "Lamp\n");
   // The hit is left with "s", the SEARCH key itself.
   Viewer& viewer = Start("lamp{Enter}s{Esc}");
   viewer.state.current_page = 42;
-  PhraseSearch(viewer);
-  EXPECT_EQ(viewer.state.command_key, kNoKey);
+  Search(viewer);
   EXPECT_EQ(viewer.state.current_page, 42);
   EXPECT_EQ(viewer.state.search_phrase, "LAMP");
-  // Left as the search last set them: the hit page's name.
-  EXPECT_EQ(viewer.state.file_name, "33");
-  EXPECT_EQ(viewer.state.page_file, "33");
 }
 
 TEST_F(PhraseSearchState, TheDialogAfterAHitClearsWithColour0WhateverThePageLeft) {
@@ -42,7 +35,7 @@ TEST_F(PhraseSearchState, TheDialogAfterAHitClearsWithColour0WhateverThePageLeft
   AddLines(5, "ch pattern    1\nlamp\n");
   // The hit, a key, then "A" typed: the entry field is cleared and redrawn.
   Viewer& viewer = Start("lamp{Enter}xA{Esc}");
-  PhraseSearch(viewer);
+  Search(viewer);
   EXPECT_EQ(Screen().GetPixel(500, 100), 0);
   EXPECT_EQ(Screen().GetPixel(233, 95), 0);
   EXPECT_EQ(Screen().LineThickness(), kNormWidth);

@@ -75,16 +75,15 @@ TEST_F(ScanStop, ShowsTheFigureOfThePageItReached) {
   const Case cases[] = {{0, "0 %"}, {1, "1 %"}, {10, "13 %"}, {76, "98 %"}, {77, "100 %"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.missing_page) + " missing");
-    WriteTestBook(book_.Path());
+    book_ = TestBookFiles();
     RemovePage(c.missing_page);
     Viewer& viewer = Start("zebra{Enter}");
     try {
-      PhraseSearch(viewer);
+      Search(viewer);
       ADD_FAILURE() << "the scan went past a missing page";
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.Status(), 2);
     }
-    EXPECT_EQ(viewer.state.file_name, std::to_string(c.missing_page));
     EXPECT_TRUE(ShowsFigure(Screen(), c.figure));
     EXPECT_EQ(Screen().TextSize(), 1);
   }
@@ -95,8 +94,7 @@ TEST_F(ScanStop, AScanGoingOnAfterAHitOnPage10BeginsAt14Percent) {
   RemovePage(11);
   // The hit on 10, a key, then Enter alone: the scan goes on from 11.
   Viewer& viewer = Start("zebra{Enter}x{Enter}");
-  EXPECT_THROW(PhraseSearch(viewer), RunTimeError);
-  EXPECT_EQ(viewer.state.file_name, "11");
+  EXPECT_THROW(Search(viewer), RunTimeError);
   EXPECT_TRUE(ShowsFigure(Screen(), "14 %"));
 }
 

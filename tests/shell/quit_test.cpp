@@ -3,28 +3,25 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/folder_book_files.h"
 #include "platform/headless/headless_host.h"
+#include "platform/memory_book_files.h"
+#include "platform/memory_printer.h"
 #include "platform/pc.h"
 #include "platform/runtime_error.h"
 #include "shell/resume.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
+#include "support/memory_pc.h"
 
 namespace folio {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
-using testing::WriteTestBook;
 
 constexpr std::string_view kMessage =
     "Unable to record \"resume\" location, probably disk is write-protected.";
-
-PcSetup SetupFor(const TempDir& book) {
-  PcSetup setup;
-  setup.book_dir = book.Path();
-  return setup;
-}
 
 std::size_t EntryCount(const fs::path& dir) {
   return static_cast<std::size_t>(
@@ -36,9 +33,10 @@ TEST(Quit, TellsTheReaderForFiveSecondsWhenThePositionCannotBeRecorded) {
   TempDir book;
   fs::create_directory(book / "resume");
   HeadlessHost host;
-  Pc pc(host, SetupFor(book));
-  Viewer viewer{pc, State{}};
-  pc.video.InitGraph(1, 4);
+  FolderBookFiles files(book.Path());
+  MemoryPrinter printer;
+  Pc pc(host, files, printer, PcSetup{});
+  pc.video.InitGraph(kCgaDriver, kCgaHighResMode);
   // Settings a command may leave behind; the message must not take them on.
   Surface& screen = pc.display.graphics;
   screen.Bar(0, 0, 639, 199);
@@ -46,9 +44,7 @@ TEST(Quit, TellsTheReaderForFiveSecondsWhenThePositionCannotBeRecorded) {
   screen.SetTextStyle(kTriplexFont, kHorizDir, 5);
   screen.SetTextJustify(kCenterText, kCenterText);
   screen.MoveTo(300, 100);
-  viewer.state.current_page = 12;
-
-  EXPECT_THROW(Quit(viewer), QuitExit);
+  EXPECT_THROW(Quit(12, pc), QuitExit);
 
   Surface expected;
   expected.Reset();
@@ -69,15 +65,15 @@ class ClosingWindowHost : public HeadlessHost {
 };
 
 TEST(RunViewer, ClosingTheWindowRecordsThePageAsQuitDoes) {
-  TempDir book;
-  WriteTestBook(book.Path());
   ClosingWindowHost host;
-  PcSetup setup = SetupFor(book);
+  MemoryBookFiles files(testing::TestBookFiles());
+  MemoryPrinter printer;
+  PcSetup setup;
   setup.key_script = {Key::Char('n'), Key::Extended(80), Key::Char('N')};
-  Pc pc(host, setup);
+  Pc pc(host, files, printer, setup);
 
   EXPECT_THROW(RunViewer(pc), WindowClosed);
-  EXPECT_EQ(book.Read("resume"), "3\r\n");
+  EXPECT_EQ(files.Files().at("resume"), "3\r\n");
 }
 
 }  // namespace

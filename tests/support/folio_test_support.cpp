@@ -13,6 +13,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/memory_pc.h"
+
 extern char** environ;
 
 namespace folio::testing {
@@ -185,17 +187,7 @@ int ShownPageMark(const PngShot& shot) {
 }
 
 void WriteTestBook(const fs::path& dir) {
-  for (int page = 0; page <= 77; ++page) {
-    WriteFileBytes(dir / std::to_string(page), MarkedPage(page, "PAGE " + std::to_string(page)));
-  }
-  WriteFileBytes(dir / "help", MarkedPage(kHelpMark, "HELP"));
-  WriteFileBytes(dir / "goto", MarkedPage(kGotoMark, "GOTO"));
-  std::string parts;
-  for (int line = 1; line <= 60; ++line) parts += "parts line " + std::to_string(line) + "\n";
-  WriteFileBytes(dir / "parts", Dos(parts));
-  std::string spokes;
-  for (int line = 1; line <= 25; ++line) spokes += "spokes line " + std::to_string(line) + "\n";
-  WriteFileBytes(dir / "spokes", Dos(spokes));
+  for (const auto& [name, bytes] : TestBookFiles()) WriteFileBytes(dir / name, bytes);
 }
 
 fs::path ShotPath(const fs::path& dir, int key_number, std::string_view extension) {

@@ -4,21 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
-#include "platform/headless/headless_host.h"
 #include "platform/pc.h"
 #include "platform/runtime_error.h"
-#include "shell/state.h"
 #include "support/folio_test_support.h"
+#include "support/memory_pc.h"
 #include "textdocs/chart_viewer.h"
 
 namespace folio {
 namespace {
 
 using testing::Dos;
-using testing::TempDir;
 
 std::string Numbered(std::string_view name, int line_count) {
   std::string chart;
@@ -30,31 +27,20 @@ std::string Numbered(std::string_view name, int line_count) {
 
 class ChartMemoryTest : public ::testing::Test {
  protected:
-  ChartMemoryTest() : pc_(host_, Setup(book_)), viewer_{pc_, State{}} { pc_.video.InitGraph(1, 4); }
+  ChartMemoryTest() { pc_.video.InitGraph(kCgaDriver, kCgaHighResMode); }
 
   // Opens the chart `name` and leaves it with Esc.
-  void ShowAndLeave(std::string_view name) {
-    viewer_.state.file_name = std::string(name);
-    ShowChart(viewer_);
-  }
+  void ShowAndLeave(std::string_view name) { ShowChart(name, chart_, pc_); }
 
-  static PcSetup Setup(const TempDir& book) {
-    PcSetup setup;
-    setup.book_dir = book.Path();
-    setup.key_script = std::deque<Key>(4, Key::Char(27));
-    return setup;
-  }
-
-  TempDir book_;
-  HeadlessHost host_;
-  Pc pc_;
-  Viewer viewer_;
+  testing::MemoryPc machine_{"{Esc}{Esc}{Esc}{Esc}"};
+  Pc& pc_ = machine_.pc;
+  ChartMemory chart_;
 };
 
 TEST_F(ChartMemoryTest, ShorterChartOverwritesOnlyItsOwnLines) {
-  book_.Write("long", Numbered("long", 65));
-  book_.Write("short", Numbered("short", 5));
-  const ChartMemory& chart = viewer_.state.chart;
+  machine_.files.Put("long", Numbered("long", 65));
+  machine_.files.Put("short", Numbered("short", 5));
+  const ChartMemory& chart = chart_;
 
   ShowAndLeave("long");
   EXPECT_EQ(chart.line_count, 60);
@@ -71,7 +57,7 @@ TEST_F(ChartMemoryTest, ShorterChartOverwritesOnlyItsOwnLines) {
 }
 
 TEST_F(ChartMemoryTest, ReturnsInGraphicsModeWithDefaultSettings) {
-  book_.Write("parts", Numbered("parts", 25));
+  machine_.files.Put("parts", Numbered("parts", 25));
   Surface& screen = pc_.display.graphics;
   screen.SetColor(0);
   screen.SetLineStyle(kSolidLine, 0, kThickWidth);

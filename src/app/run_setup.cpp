@@ -1,4 +1,4 @@
-#include "app/pc_setup_from_options.h"
+#include "app/run_setup.h"
 
 #include <unistd.h>
 
@@ -40,16 +40,16 @@ bool AddKeys(std::string_view script, std::string_view where, std::deque<Key>& k
 
 }  // namespace
 
-std::optional<PcSetup> PcSetupFromOptions(const CommandLine& options,
-                                          const std::filesystem::path& start_dir,
-                                          std::string& error) {
-  PcSetup setup;
+std::optional<RunSetup> RunSetupFromOptions(const CommandLine& options,
+                                            const std::filesystem::path& start_dir,
+                                            std::string& error) {
+  RunSetup setup;
   setup.book_dir = options.book ? start_dir / *options.book : start_dir;
   if (!IsReadableFolder(setup.book_dir)) {
     error = "--book " + options.book.value_or(".") + " is not a readable folder";
     return std::nullopt;
   }
-  if (options.keys && !AddKeys(*options.keys, "in --keys", setup.key_script, error)) {
+  if (options.keys && !AddKeys(*options.keys, "in --keys", setup.pc.key_script, error)) {
     return std::nullopt;
   }
   if (options.keys_file) {
@@ -60,13 +60,13 @@ std::optional<PcSetup> PcSetupFromOptions(const CommandLine& options,
     }
     // Line ends only split a long script over lines.
     std::erase_if(script, [](char c) { return c == '\r' || c == '\n'; });
-    if (!AddKeys(script, "in " + *options.keys_file, setup.key_script, error)) {
+    if (!AddKeys(script, "in " + *options.keys_file, setup.pc.key_script, error)) {
       return std::nullopt;
     }
   }
   setup.printer_path = start_dir / options.printer.value_or("lpt1.prn");
-  if (options.shots) setup.shots_dir = start_dir / *options.shots;
-  if (options.events) setup.events_path = start_dir / *options.events;
+  if (options.shots) setup.pc.shots_dir = start_dir / *options.shots;
+  if (options.events) setup.pc.events_path = start_dir / *options.events;
   return setup;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+
+#include "platform/book_files.h"
+#include "platform/host.h"
+#include "platform/pc.h"
+#include "platform/printer.h"
+
+namespace folio {
+
+// Runs the viewer on a PC made of these doors until it ends, and returns the
+// exit status for that ending. Run-time error reports go to `out` (the DOS
+// console was standard output) and to the host; folio's own one-line
+// messages go to `err`.
+int RunPc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup, std::ostream& out,
+          std::ostream& err);
+
+}  // namespace folio

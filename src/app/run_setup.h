@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/pc.h"
+
+namespace folio {
+
+// A run as the command line asks for it.
+struct RunSetup {
+  std::filesystem::path book_dir;
+  std::filesystem::path printer_path;
+  PcSetup pc;
+};
+
+// Checks the options against the disk and turns them into the run's setup:
+// the book must be a readable folder and the key scripts must parse.
+// Relative paths are taken from `start_dir`, the folder folio was started
+// from. On failure, `error` holds one line saying what is wrong; nothing has
+// been created or written.
+std::optional<RunSetup> RunSetupFromOptions(const CommandLine& options,
+                                            const std::filesystem::path& start_dir,
+                                            std::string& error);
+
+}  // namespace folio

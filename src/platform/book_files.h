@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+namespace folio {
+
+// What became of reading a book file: the DOS error code (0 for success) and
+// whether it was the opening that failed, which the error report tells apart.
+struct FileReadOutcome {
+  int code = 0;
+  bool failed_opening = false;
+};
+
+// The book's files, by the plain DOS names the viewer holds ("12", "help",
+// "resume"): the only way the viewer reaches them. A folder on disk in a
+// normal run; a map in memory for tests, fuzzers and books that were never
+// unpacked.
+class BookFiles {
+ public:
+  virtual ~BookFiles() = default;
+
+  // The whole file into `bytes` (empty on failure).
+  virtual FileReadOutcome Read(std::string_view name, std::string& bytes) const = 0;
+  // Replaces the file's contents all at once: it ends holding either its old
+  // bytes or the new ones. The DOS error code, 0 on success.
+  virtual int ReplaceWhole(std::string_view name, std::string_view bytes) = 0;
+  // Whether a file of that name is there to be read.
+  virtual bool Exists(std::string_view name) const = 0;
+
+  // Checked open for reading: a failure is a run-time error (2 for a missing
+  // file).
+  TextReader OpenText(std::string_view name) const;
+  // Unchecked: a failure comes back as the DOS error code (0 for success),
+  // the way IOResult reports it.
+  int ReadWhole(std::string_view name, std::string& bytes) const;
+};
+
+// Whether `name` is one the viewer could hold: a name that could reach
+// outside the book (a folder, "..", a NUL) is refused as not found.
+bool IsPlainName(std::string_view name);
+
+}  // namespace folio
