@@ -4,13 +4,28 @@
 # finds a crash, a hang, a leak or a sanitizer report; the input that did it
 # is kept in build-fuzz/findings/.
 #
+#   scripts/fuzz.sh [SECONDS]
+#
+#   SECONDS              how long each fuzzer runs; wins over FOLIO_FUZZ_SECONDS
 #   FOLIO_FUZZ_SECONDS   how long each fuzzer runs (default 30)
 #   CXX                  the clang to use (default clang++)
 set -euo pipefail
+
+usage() {
+  echo "usage: scripts/fuzz.sh [SECONDS]  (whole seconds above 0; else \$FOLIO_FUZZ_SECONDS or 30)" >&2
+  exit 64
+}
+
+# The duration is checked before anything is installed or built, so that a
+# mistyped long run fails at once.
+if [ $# -gt 1 ]; then usage; fi
+seconds=${1:-${FOLIO_FUZZ_SECONDS:-30}}
+if ! [[ $seconds =~ ^[0-9]+$ ]] || ((10#$seconds == 0)); then usage; fi
+seconds=$((10#$seconds))
+
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-seconds=${FOLIO_FUZZ_SECONDS:-30}
 cxx=${CXX:-clang++}
 build=build-fuzz
 jobs=$(nproc)

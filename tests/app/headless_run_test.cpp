@@ -4,12 +4,12 @@
 #include <string>
 
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio {
 namespace {
 
 using testing::ReadPngShot;
-using testing::RunFolio;
 using testing::ShotPath;
 using testing::TempDir;
 
@@ -17,11 +17,13 @@ class HeadlessRunTest : public ::testing::Test {
  protected:
   HeadlessRunTest() { testing::WriteTestBook(book_.Path()); }
 
-  testing::RunResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(),
-                {"--headless", "--book", book_.Path().string(), "--shots",
-                 (work_ / "shots").string(), "--events", (work_ / "events.jsonl").string()});
-    return RunFolio(args, work_.Path());
+  // Runs `run` over the test book, started in work_, with its shots and
+  // events there.
+  testing::RunResult Run(testing::HeadlessRun run) {
+    run.book = book_.Path();
+    run.shots = work_ / "shots";
+    run.events = work_ / "events.jsonl";
+    return run.Run(work_.Path());
   }
 
   TempDir book_;
@@ -29,7 +31,7 @@ class HeadlessRunTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessRunTest, RunningOutOfKeysEndsWithTheFinalShotAndNothingElse) {
-  const auto result = Run({"--keys", "{Right}"});
+  const auto result = Run({.keys = "{Right}"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "folio: key script ended\n");
@@ -50,7 +52,7 @@ TEST_F(HeadlessRunTest, NoKeysAtAllStillGivesTheFinalShot) {
 }
 
 TEST_F(HeadlessRunTest, CtrlBreakEndsWithStatus255AndNoReport) {
-  const auto result = Run({"--keys", "{Ctrl+Break}x"});
+  const auto result = Run({.keys = "{Ctrl+Break}x"});
   EXPECT_EQ(result.status, 255);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "");
@@ -63,7 +65,8 @@ TEST_F(HeadlessRunTest, CtrlBreakEndsWithStatus255AndNoReport) {
 TEST_F(HeadlessRunTest, KeysFromTheCommandLineComeBeforeTheFile) {
   // The file's line end falls inside a key name: line ends are not keys.
   work_.Write("keys", "{Ctrl\r\n+Break}");
-  const auto result = Run({"--keys-file", (work_ / "keys").string(), "--keys", "{Right}"});
+  const auto result =
+      Run({.extra = {"--keys-file", (work_ / "keys").string(), "--keys", "{Right}"}});
   EXPECT_EQ(result.status, 255);
   EXPECT_TRUE(std::filesystem::exists(ShotPath(work_ / "shots", 2, "png")));
   EXPECT_FALSE(std::filesystem::exists(ShotPath(work_ / "shots", 3, "png")));
@@ -71,7 +74,7 @@ TEST_F(HeadlessRunTest, KeysFromTheCommandLineComeBeforeTheFile) {
 
 TEST_F(HeadlessRunTest, AMissingPageIsRunTimeError2OnStandardOutput) {
   std::filesystem::remove(book_ / "0");
-  const auto result = Run({"--keys", "{Right}"});
+  const auto result = Run({.keys = "{Right}"});
   EXPECT_EQ(result.status, 2);
   ASSERT_EQ(result.out.size(), std::string("Runtime error 002 at 0000:0000.\r\n").size())
       << result.out;
@@ -84,19 +87,19 @@ TEST_F(HeadlessRunTest, AMissingPageIsRunTimeError2OnStandardOutput) {
 constexpr const char* kPrintOrderForm = "oY{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3";
 
 TEST_F(HeadlessRunTest, ThePrinterFileIsFoundFromTheStartingFolder) {
-  const auto result = Run({"--keys", kPrintOrderForm});
+  const auto result = Run({.keys = kPrintOrderForm});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(work_.Exists("lpt1.prn"));
   EXPECT_FALSE(book_.Exists("lpt1.prn"));
 
   std::filesystem::create_directory(work_ / "out");
-  const auto relative = Run({"--keys", kPrintOrderForm, "--printer", "out/printed"});
+  const auto relative = Run({.keys = kPrintOrderForm, .printer = "out/printed"});
   EXPECT_EQ(relative.status, 0) << relative.err;
   EXPECT_EQ(work_.Read("out/printed"), work_.Read("lpt1.prn"));
 }
 
 TEST_F(HeadlessRunTest, AFailingPrinterIsRunTimeError160) {
-  const auto result = Run({"--keys", kPrintOrderForm, "--printer", work_.Path().string()});
+  const auto result = Run({.keys = kPrintOrderForm, .printer = work_.Path()});
   EXPECT_EQ(result.status, 160);
   EXPECT_EQ(result.out.rfind("Runtime error 160 at ", 0), 0u) << result.out;
   EXPECT_EQ(result.err, "");

@@ -11,6 +11,7 @@
 
 #include "e2e/chart_screens.h"
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing {
 namespace {
@@ -44,8 +45,7 @@ class BookRun : public ::testing::Test {
 
   // One key a string, so that shot k is the screen before keys[k - 1].
   RunResult Run(const std::vector<std::string>& keys) {
-    const RunResult result = RunFolio(
-        {"--headless", "--book", book_.string(), "--keys", Join(keys), "--shots", shots_.string()});
+    const RunResult result = HeadlessRun{.book = book_, .keys = Join(keys), .shots = shots_}.Run();
     EXPECT_TRUE(result.out.empty()) << "the viewer reported: " << result.out;
     return result;
   }

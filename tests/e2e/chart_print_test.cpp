@@ -10,6 +10,7 @@
 
 #include "e2e/chart_screens.h"
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing {
 namespace {
@@ -113,9 +114,10 @@ TEST(ChartFailureTest, MissingChartFileIsRunTimeError2) {
 
 TEST(ChartFailureTest, UnwritablePrinterIsRunTimeError160) {
   ChartRun run;
-  const RunResult result = RunFolio({"--headless", "--book", run.book.Path().string(), "--keys",
-                                     Join(Concat(kOpenParts, {"p", "y", "{Esc}"})), "--printer",
-                                     (run.out / "no such folder" / "lpt1.prn").string()});
+  const RunResult result = HeadlessRun{.book = run.book.Path(),
+                                       .keys = Join(Concat(kOpenParts, {"p", "y", "{Esc}"})),
+                                       .printer = run.out / "no such folder" / "lpt1.prn"}
+                               .Run();
   EXPECT_EQ(result.status, 160);
   EXPECT_EQ(result.out.rfind("Runtime error 160 at ", 0), 0u) << result.out;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing::chart_screens {
 
@@ -93,8 +94,9 @@ class ChartRun {
   ChartRun() { WriteTestBook(book.Path()); }
 
   RunResult Run(const std::vector<std::string>& keys) {
-    return RunFolio({"--headless", "--book", book.Path().string(), "--keys", Join(keys), "--shots",
-                     Shots().string(), "--printer", PrinterPath().string()});
+    return HeadlessRun{
+        .book = book.Path(), .keys = Join(keys), .shots = Shots(), .printer = PrinterPath()}
+        .Run();
   }
 
   std::filesystem::path Shots() const { return out / "shots"; }

@@ -9,6 +9,7 @@
 
 #include "platform/cga_palette.h"
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing {
 namespace {
@@ -101,9 +102,11 @@ TEST_P(ColourPickerTest, AppliesTheColourAfterEveryKey) {
   WriteTestBook(book.Path());
   book.Write("0", PageUnderTheBox());
   TempDir out;
-  const RunResult run =
-      RunFolio({"--headless", "--book", book.Path().string(), "--keys", c.before + "c" + c.picker,
-                "--shots", (out / "shots").string(), "--events", (out / "events").string()});
+  const RunResult run = HeadlessRun{.book = book.Path(),
+                                    .keys = c.before + "c" + c.picker,
+                                    .shots = out / "shots",
+                                    .events = out / "events"}
+                            .Run();
   ASSERT_EQ(run.status, 0) << run.err;
 
   std::vector<int> palette = PaletteEvents(out.Read("events"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing::menu_screens {
 
@@ -16,10 +17,9 @@ class BookRun {
   BookRun() { WriteTestBook(book.Path()); }
 
   RunResult Run(std::string_view keys, const std::vector<std::string>& extra = {}) const {
-    std::vector<std::string> args{"--headless",      "--book",  book.Path().string(), "--keys",
-                                  std::string(keys), "--shots", ShotsDir().string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunFolio(args);
+    return HeadlessRun{
+        .book = book.Path(), .keys = std::string(keys), .shots = ShotsDir(), .extra = extra}
+        .Run();
   }
 
   std::filesystem::path ShotsDir() const { return shots / "shots"; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing {
 namespace {
@@ -79,9 +80,12 @@ TEST_P(OrderFormPrintTest, PrintsTheFormAndReturnsToGraphics) {
   TempDir book;
   WriteTestBook(book.Path());
   TempDir out;
-  const RunResult run = RunFolio({"--headless", "--book", book.Path().string(), "--keys", c.keys,
-                                  "--shots", (out / "shots").string(), "--events",
-                                  (out / "events").string(), "--printer", (out / "lpt1").string()});
+  const RunResult run = HeadlessRun{.book = book.Path(),
+                                    .keys = c.keys,
+                                    .shots = out / "shots",
+                                    .events = out / "events",
+                                    .printer = out / "lpt1"}
+                            .Run();
   ASSERT_EQ(run.status, 0) << run.err;
 
   const std::string form = Dos(std::string(kFormHeading) + c.ship_to + std::string(kFormProducts));
@@ -159,9 +163,11 @@ TEST(OrderFormScreens, EachQuestionOnACleanScreenAndWrongKeysRetry) {
   // Keys: 1 o, 2 x, 3 Down, 4 Y, 5-6 name, 7-8, 9-10, 11-12, 13-14, 15-16
   // address and phone, 17 q, 18 F1, 19 3, then the menu.
   const RunResult run =
-      RunFolio({"--headless", "--book", book.Path().string(), "--keys",
-                "ox{Down}YN{Enter}1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}q{F1}3", "--shots",
-                (out / "shots").string(), "--printer", (out / "lpt1").string()});
+      HeadlessRun{.book = book.Path(),
+                  .keys = "ox{Down}YN{Enter}1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}q{F1}3",
+                  .shots = out / "shots",
+                  .printer = out / "lpt1"}
+          .Run();
   ASSERT_EQ(run.status, 0) << run.err;
 
   const struct {
@@ -204,8 +210,9 @@ TEST(OrderFormScreens, NoPrinterReturnsAtOnceAndPrintsNothing) {
     WriteTestBook(book.Path());
     TempDir out;
     const RunResult run =
-        RunFolio({"--headless", "--book", book.Path().string(), "--keys", keys, "--shots",
-                  (out / "shots").string(), "--printer", (out / "lpt1").string()});
+        HeadlessRun{
+            .book = book.Path(), .keys = keys, .shots = out / "shots", .printer = out / "lpt1"}
+            .Run();
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(out.Exists("lpt1"));
     EXPECT_EQ(ShownPageMark(ReadPngShot(out / "shots" / "final.png")), 0);
@@ -217,9 +224,10 @@ TEST(OrderFormScreens, FailingPrinterEndsWithError160) {
   TempDir book;
   WriteTestBook(book.Path());
   TempDir out;
-  const RunResult run = RunFolio({"--headless", "--book", book.Path().string(), "--keys",
-                                  "oy{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}5", "--printer",
-                                  (out / "missing-folder" / "lpt1").string()});
+  const RunResult run = HeadlessRun{.book = book.Path(),
+                                    .keys = "oy{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}5",
+                                    .printer = out / "missing-folder" / "lpt1"}
+                            .Run();
   EXPECT_EQ(run.status, 160);
   EXPECT_EQ(run.out.rfind("Runtime error 160 at ", 0), 0u) << run.out;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/surface.h"
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 namespace folio::testing::search_screens {
 
@@ -153,8 +154,7 @@ inline void WriteBookWithPhrases(const TempDir& book, const std::map<int, std::s
 
 // A headless run of the book with `keys`, its shots in `shots`.
 inline RunResult RunKeys(const TempDir& book, const TempDir& shots, const std::string& keys) {
-  return RunFolio({"--headless", "--book", book.Path().string(), "--keys", keys, "--shots",
-                   shots.Path().string()});
+  return HeadlessRun{.book = book.Path(), .keys = keys, .shots = shots.Path()}.Run();
 }
 
 inline PngShot Shot(const TempDir& shots, int key_number) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/folio_test_support.h"
+#include "support/headless_command.h"
 
 extern char** environ;
 
@@ -361,8 +362,8 @@ class WindowTest : public ::testing::Test {
 TEST_F(WindowTest, RealKeysTurnPagesInAFourByThreePictureAndClosingRecordsThePage) {
   // The same page as a headless run shows it, to compare the picture with.
   TempDir shots;
-  const RunResult reference = RunFolio({"--headless", "--book", book_.Path().string(), "--keys",
-                                        "{Down}{Down}", "--shots", shots.Path().string()});
+  const RunResult reference =
+      HeadlessRun{.book = book_.Path(), .keys = "{Down}{Down}", .shots = shots.Path()}.Run();
   ASSERT_EQ(reference.status, 0) << reference.err;
   const PngShot page_two = ReadPngShot(shots / "final.png");
 

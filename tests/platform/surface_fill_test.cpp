@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/surface.h"
+#include "support/test_data.h"
 #include "surface_test_helpers.h"
 
 namespace folio {
@@ -9,38 +17,77 @@ namespace {
 using surface_test::LitPixels;
 using surface_test::Picture;
 
-// The patterns as rows of pixels, leftmost pixel in the high bit.
-constexpr uint8_t kPatterns[12][8] = {
-    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
-    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},
-    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},
-    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},
-    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},
-    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},
-    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},
-    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},
-    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},
-};
+constexpr int kPatternCount = 12;
 
-int Expected(int pattern, int x, int y) { return (kPatterns[pattern][y % 8] >> (7 - x % 8)) & 1; }
+// The 8x8 cells of the fill patterns as tests/data/fill_patterns.txt keeps
+// them: a "pattern N" line, then 8 rows of '#' (lit) and '.' (dark).
+class FillCells {
+ public:
+  FillCells() {
+    const std::vector<std::string> lines =
+        testing::ReadLines(testing::TestDataPath("fill_patterns.txt"));
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      if (!lines[at].starts_with("pattern ")) continue;
+      const int pattern = std::stoi(lines[at].substr(8));
+      if (pattern < 0 || pattern >= kPatternCount || at + 8 >= lines.size()) {
+        throw std::runtime_error("bad fill pattern block: " + lines[at]);
+      }
+      for (int row = 0; row < 8; ++row) cells_[pattern] += lines[at + 1 + row] + "\n";
+    }
+    for (const std::string& cell : cells_) {
+      if (cell.size() != 8 * 9) throw std::runtime_error("fill_patterns.txt lacks a pattern");
+    }
+  }
+
+  // The cell as Picture() draws it.
+  const std::string& Picture(int pattern) const { return cells_[pattern]; }
+  // What the pattern paints at screen pixel (x, y).
+  int Lit(int pattern, int x, int y) const {
+    return cells_[pattern][static_cast<std::size_t>(y % 8 * 9 + x % 8)] == '#' ? 1 : 0;
+  }
+
+ private:
+  std::array<std::string, kPatternCount> cells_;
+};
 
 class FillPatterns : public ::testing::TestWithParam<int> {};
 
-// Patterns are anchored to the screen, not to the bar: a bar starting at an
-// odd corner takes the same phase as one covering the screen.
-TEST_P(FillPatterns, BarPaintsThePatternInScreenPhase) {
+// A bar over the whole screen repeats the kept cell from the top left corner
+// on.
+TEST_P(FillPatterns, WholeScreenBarRepeatsTheKeptCell) {
   const int pattern = GetParam();
+  const FillCells cells;
   Surface surface;
   surface.SetFillStyle(pattern, 1);
-  surface.Bar(13, 5, 40, 30);
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 50; ++x) {
-      const bool inside = x >= 13 && x <= 40 && y >= 5 && y <= 30;
-      ASSERT_EQ(surface.GetPixel(x, y), inside ? Expected(pattern, x, y) : 0)
+  surface.Bar(0, 0, 639, 199);
+  EXPECT_EQ(surface_test::Picture(surface, 0, 0, 7, 7), cells.Picture(pattern));
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      ASSERT_EQ(surface.GetPixel(x, y), cells.Lit(pattern, x, y))
           << "pattern " << pattern << " at " << x << "," << y;
+    }
+  }
+}
+
+// Patterns are anchored to the screen, not to the bar: a bar starting at any
+// corner takes the same phase as one covering the screen.
+TEST_P(FillPatterns, BarPaintsThePatternInScreenPhaseWhereverItStarts) {
+  const int pattern = GetParam();
+  const FillCells cells;
+  const struct {
+    int left, top, right, bottom;
+  } bars[] = {{13, 5, 40, 30}, {1, 1, 9, 9}, {7, 3, 8, 4}, {3, 6, 3, 6}, {250, 101, 277, 130}};
+  for (const auto& bar : bars) {
+    Surface surface;
+    surface.SetFillStyle(pattern, 1);
+    surface.Bar(bar.left, bar.top, bar.right, bar.bottom);
+    for (int y = std::max(0, bar.top - 8); y <= bar.bottom + 8; ++y) {
+      for (int x = std::max(0, bar.left - 8); x <= bar.right + 8; ++x) {
+        const bool inside = x >= bar.left && x <= bar.right && y >= bar.top && y <= bar.bottom;
+        ASSERT_EQ(surface.GetPixel(x, y), inside ? cells.Lit(pattern, x, y) : 0)
+            << "pattern " << pattern << " bar from " << bar.left << "," << bar.top << " at " << x
+            << "," << y;
+      }
     }
   }
 }
@@ -48,16 +95,43 @@ TEST_P(FillPatterns, BarPaintsThePatternInScreenPhase) {
 // Zero bits paint colour 0 over what was there.
 TEST_P(FillPatterns, ZeroBitsClearLitPixels) {
   const int pattern = GetParam();
+  const FillCells cells;
   Surface surface;
   surface.Bar(0, 0, 639, 199);
   surface.SetFillStyle(pattern, 1);
   surface.Bar(600, 190, 639, 199);
-  for (auto [x, y] : {std::pair{600, 190}, {607, 193}, {611, 195}, {639, 199}, {622, 196}}) {
-    EXPECT_EQ(surface.GetPixel(x, y), Expected(pattern, x, y)) << x << "," << y;
+  for (int y = 190; y <= 199; ++y) {
+    for (int x = 600; x <= 639; ++x) {
+      ASSERT_EQ(surface.GetPixel(x, y), cells.Lit(pattern, x, y)) << x << "," << y;
+    }
   }
+  EXPECT_EQ(surface.GetPixel(599, 199), 1);
+  EXPECT_EQ(surface.GetPixel(639, 189), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Surface, FillPatterns, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Surface, FillPatterns, ::testing::Range(0, kPatternCount));
+
+// No two patterns paint alike; the empty one lights nothing and the solid
+// one everything.
+TEST(FillPatternSet, PatternsDifferAndEmptyAndSolidAreWhatTheySay) {
+  std::set<std::string> seen;
+  for (int pattern = 0; pattern < kPatternCount; ++pattern) {
+    Surface surface;
+    surface.SetFillStyle(pattern, 1);
+    surface.Bar(0, 0, 639, 199);
+    EXPECT_TRUE(seen.insert(Picture(surface, 0, 0, 639, 199)).second)
+        << "pattern " << pattern << " repeats an earlier one";
+    const std::size_t lit = LitPixels(surface).size();
+    if (pattern == kEmptyFill) {
+      EXPECT_EQ(lit, 0u);
+    } else if (pattern == kSolidFill) {
+      EXPECT_EQ(lit, 640u * 200u);
+    } else {
+      EXPECT_GT(lit, 0u) << "pattern " << pattern;
+      EXPECT_LT(lit, 640u * 200u) << "pattern " << pattern;
+    }
+  }
+}
 
 TEST(SurfaceBar, ColourZeroClearsAndCornersMayBeSwapped) {
   Surface a, b;
@@ -122,12 +196,13 @@ TEST_F(FloodFillTest, SeedOnTheBorderOrOffTheScreenPaintsNothing) {
 // searching would wall the region off; the whole region must take the
 // pattern, past the obstacle.
 TEST_F(FloodFillTest, PatternInTheBorderColourDoesNotCutTheRegionShort) {
+  const FillCells cells;
   screen.SetFillStyle(kCloseDotFill, 1);
   screen.FloodFill(15, 15, 1);
   for (int y = 11; y <= 49; ++y) {
     for (int x = 11; x <= 99; ++x) {
       if (x >= 40 && x <= 60 && y >= 20 && y <= 30) continue;
-      ASSERT_EQ(screen.GetPixel(x, y), Expected(kCloseDotFill, x, y)) << x << "," << y;
+      ASSERT_EQ(screen.GetPixel(x, y), cells.Lit(kCloseDotFill, x, y)) << x << "," << y;
     }
   }
   EXPECT_EQ(screen.GetPixel(50, 25), 0);
@@ -153,16 +228,17 @@ TEST(SurfaceFloodFill, FollowsAWindingCorridor) {
                  from_top ? 179 : 199);
   }
   surface.Line(0, 100, 19, 100);  // a wall in the first corridor
-  surface.SetFillStyle(2, 1);     // rows of lines with gaps
+  const FillCells cells;
+  surface.SetFillStyle(2, 1);  // rows of lines with gaps
   surface.FloodFill(5, 150, 1);
-  EXPECT_EQ(surface.GetPixel(5, 196), Expected(2, 5, 196));
-  EXPECT_EQ(surface.GetPixel(210, 0), Expected(2, 210, 0));
+  EXPECT_EQ(surface.GetPixel(5, 196), cells.Lit(2, 5, 196));
+  EXPECT_EQ(surface.GetPixel(210, 0), cells.Lit(2, 210, 0));
   EXPECT_EQ(surface.GetPixel(639, 1), 1);
   EXPECT_EQ(surface.GetPixel(639, 2), 0);
   EXPECT_EQ(surface.GetPixel(5, 50), 0);  // beyond the wall
   EXPECT_EQ(surface.GetPixel(5, 51), 0);
   EXPECT_EQ(surface.GetPixel(5, 52), 0);
-  EXPECT_EQ(surface.GetPixel(6, 101), Expected(2, 6, 101));
+  EXPECT_EQ(surface.GetPixel(6, 101), cells.Lit(2, 6, 101));
 }
 
 TEST(SurfaceFloodFill, EmptyPatternChangesNothingOnADarkRegion) {

@@ -1,44 +1,55 @@
-// The printed form's layout: the columns the form's alignment rests on.
+// The printed form's text: every line of it, and the columns its alignment
+// rests on.
 
 #include "textdocs/order_form_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
+
+#include "support/folio_test_support.h"
+#include "support/test_data.h"
 
 namespace folio {
 namespace {
 
 OrderAnswers EveryAnswer() { return OrderAnswers{"N", "A1", "A2", "A3", "A4", "P", '5'}; }
 
-std::size_t LeadingBlanks(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  return first == std::string::npos ? line.size() : first;
+// The whole form, line for line, against the lines kept in tests/data/:
+// where every column starts and how long every line is.
+struct GoldenCase {
+  const char* name;
+  OrderAnswers answers;
+  const char* golden;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class OrderFormGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(OrderFormGolden, IsTheKeptFormLineForLine) {
+  const GoldenCase& c = GetParam();
+  const std::vector<std::string> expected = testing::ReadLines(testing::TestDataPath(c.golden));
+  const std::vector<std::string> form = OrderFormLines(c.answers);
+  for (std::size_t line = 0; line < std::min(form.size(), expected.size()); ++line) {
+    EXPECT_EQ(form[line], expected[line]) << c.golden << " line " << line + 1;
+  }
+  EXPECT_EQ(form.size(), expected.size());
 }
 
-TEST(OrderFormText, EveryLineHasItsLeadingBlanksAndLength) {
-  // Line number, leading blanks, length; with answers of one or two letters.
-  const struct {
-    int line;
-    std::size_t blanks;
-    std::size_t length;
-  } layout[] = {
-      {1, 27, 37},  {2, 25, 40}, {3, 26, 39},  {4, 23, 42}, {5, 27, 39}, {6, 0, 0},   {7, 2, 10},
-      {8, 0, 0},    {9, 2, 3},   {10, 2, 4},   {11, 2, 4},  {12, 2, 4},  {13, 2, 4},  {14, 2, 10},
-      {15, 0, 0},   {16, 2, 27}, {17, 0, 0},   {18, 2, 62}, {19, 2, 62}, {20, 0, 0},  {21, 2, 62},
-      {22, 10, 40}, {23, 0, 0},  {24, 2, 62},  {25, 0, 0},  {26, 2, 62}, {27, 0, 0},  {28, 2, 62},
-      {29, 0, 0},   {30, 2, 62}, {31, 0, 0},   {32, 2, 62}, {33, 0, 0},  {34, 2, 62}, {35, 0, 0},
-      {36, 2, 62},  {37, 0, 0},  {38, 48, 62}, {39, 0, 0},  {40, 2, 50}, {41, 0, 0},  {42, 2, 61},
-      {43, 2, 31},  {44, 0, 0},  {45, 0, 0},
-  };
-  const std::vector<std::string> form = OrderFormLines(EveryAnswer());
-  ASSERT_EQ(form.size(), std::size(layout));
-  for (const auto& expected : layout) {
-    const std::string& line = form[expected.line - 1];
-    EXPECT_EQ(LeadingBlanks(line), expected.blanks) << "line " << expected.line << ": " << line;
-    EXPECT_EQ(line.size(), expected.length) << "line " << expected.line << ": " << line;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OrderFormGolden,
+    ::testing::Values(
+        // Answers of one or two letters on every line, the 5.25" disk.
+        GoldenCase{"EveryAnswer", EveryAnswer(), "order_form_every_answer.txt"},
+        // Empty name and address lines still print as blanks; the optional
+        // lines are left out; the 3.5" disk line is in capitals.
+        GoldenCase{"NoOptionalAnswers", OrderAnswers{"", "", "", "", "", "", '3'},
+                   "order_form_no_optional_answers.txt"}),
+    testing::NameField());
 
 TEST(OrderFormText, ProductRowsFillTheFourColumns) {
   const std::vector<std::string> form = OrderFormLines(EveryAnswer());
@@ -54,18 +65,6 @@ TEST(OrderFormText, ProductRowsFillTheFourColumns) {
     EXPECT_EQ(line[39], '_');
     EXPECT_EQ(line.substr(40, 22), "  ___$9.95__  ________");
   }
-}
-
-TEST(OrderFormText, DiskSizeLineAndOptionalLines) {
-  OrderAnswers answers{"", "", "", "", "", "", '3'};
-  const std::vector<std::string> form = OrderFormLines(answers);
-  ASSERT_EQ(form.size(), 42u);
-  EXPECT_EQ(form[8], "  ");
-  EXPECT_EQ(form[9], "  ");
-  EXPECT_EQ(form[10], "  ");
-  EXPECT_EQ(form[11], "");
-  EXPECT_EQ(form[12], "  DISK SIZE REQUIRED: 3.5\"");
-  EXPECT_EQ(OrderFormLines(EveryAnswer())[15], "  Disk size required: 5.25\"");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "support/headless_command.h"
+
+namespace folio::testing {
+
+std::vector<std::string> HeadlessRun::Args() const {
+  std::vector<std::string> args{"--headless", "--book", book.string()};
+  if (!keys.empty()) args.insert(args.end(), {"--keys", keys});
+  if (!shots.empty()) args.insert(args.end(), {"--shots", shots.string()});
+  if (!events.empty()) args.insert(args.end(), {"--events", events.string()});
+  if (!printer.empty()) args.insert(args.end(), {"--printer", printer.string()});
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+RunResult HeadlessRun::Run(const std::filesystem::path& cwd) const { return RunFolio(Args(), cwd); }
+
+}  // namespace folio::testing
