@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/sdl/cp437_text.h"
+#include "platform/cp437_text.h"
 
 namespace folio {
 
