@@ -86,7 +86,8 @@ void PaintRepeatedly(benchmark::State& bench, const std::string& script) {
   setup.book_dir = book.Dir();
   Pc pc(host, setup);
   Viewer viewer{pc, State{}};
-  viewer.state.page_file = "0";
+  viewer.state.page_file.clear();
+  viewer.state.page_file += '0';  // appended: GCC 12 warns falsely on assigning it in Release
   pc.display.mode = VideoMode::kGraphics;
   pc.display.graphics.Reset();
   for (auto _ : bench) {
