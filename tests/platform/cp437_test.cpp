@@ -25,9 +25,9 @@ TEST(Cp437Test, PrintableAsciiIsItself) {
   }
 }
 
-// A row slipped by one place still round-trips; these pin where each part
+// A row slipped by one place still round-trips; these pin where each range
 // of the code page starts and ends.
-TEST(Cp437Test, LandmarksOfEachPart) {
+TEST(Cp437Test, LandmarksOfEachRange) {
   struct Case {
     uint8_t byte;
     char16_t code_point;
