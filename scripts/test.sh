@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds folio and runs every test: once in a
 # normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer;
-# then fuzzes the parsers of untrusted text for a short while.
+# builds the benchmarks without running them; then fuzzes the parsers of
+# untrusted text for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,6 +11,11 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The benchmarks are built, not run: Release turns on warnings that the
+# other builds do not see, and a benchmark that no longer compiles fails here.
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFOLIO_BENCHMARKS=ON -DFOLIO_TESTS=OFF >/dev/null
+cmake --build build-bench -j"$jobs" --target folio_bench
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLIO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

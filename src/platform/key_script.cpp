@@ -14,27 +14,22 @@ struct NamedKeyEntry {
 };
 
 constexpr std::array<NamedKeyEntry, 15> kFixedKeys{{
-    {"enter", Key::Char(13)},
-    {"esc", Key::Char(27)},
-    {"backspace", Key::Char(8)},
-    {"tab", Key::Char(9)},
-    {"up", Key::Extended(72)},
-    {"down", Key::Extended(80)},
-    {"left", Key::Extended(75)},
-    {"right", Key::Extended(77)},
-    {"home", Key::Extended(71)},
-    {"end", Key::Extended(79)},
-    {"pgup", Key::Extended(73)},
-    {"pgdn", Key::Extended(81)},
-    {"ins", Key::Extended(82)},
-    {"del", Key::Extended(83)},
+    {"enter", Key::Char(kEnterKey)},
+    {"esc", Key::Char(kEscKey)},
+    {"backspace", Key::Char(kBackspaceKey)},
+    {"tab", Key::Char(kTabKey)},
+    {"up", Key::Extended(kUpScan)},
+    {"down", Key::Extended(kDownScan)},
+    {"left", Key::Extended(kLeftScan)},
+    {"right", Key::Extended(kRightScan)},
+    {"home", Key::Extended(kHomeScan)},
+    {"end", Key::Extended(kEndScan)},
+    {"pgup", Key::Extended(kPgUpScan)},
+    {"pgdn", Key::Extended(kPgDnScan)},
+    {"ins", Key::Extended(kInsScan)},
+    {"del", Key::Extended(kDelScan)},
     {"ctrl+break", Key::Break()},
 }};
-
-// Scan codes of the letter keys, "a" to "z".
-constexpr std::array<uint8_t, 26> kLetterScanCodes{30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                   36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                   31, 20, 22, 47, 17, 45, 21, 44};
 
 // Function keys F1..F10 under each shift state: the scan code of F1.
 struct FunctionKeyFamily {
@@ -42,10 +37,10 @@ struct FunctionKeyFamily {
   uint8_t first_scan;
 };
 constexpr std::array<FunctionKeyFamily, 4> kFunctionKeys{{
-    {"f", 59},
-    {"shift+f", 84},
-    {"ctrl+f", 94},
-    {"alt+f", 104},
+    {"f", kF1Scan},
+    {"shift+f", kShiftF1Scan},
+    {"ctrl+f", kCtrlF1Scan},
+    {"alt+f", kAltF1Scan},
 }};
 
 std::string Lower(std::string_view text) {
@@ -95,7 +90,7 @@ std::optional<Key> NamedKey(std::string_view name) {
     }
     return std::nullopt;
   };
-  if (auto letter = letter_after("alt+")) return Key::Extended(kLetterScanCodes[*letter]);
+  if (auto letter = letter_after("alt+")) return Key::Extended(kLetterScans[*letter]);
   if (auto letter = letter_after("ctrl+")) return Key::Char(static_cast<uint8_t>(*letter + 1));
   return std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/cp437_text.h"
+#include "platform/cp437_text.h"
 #include "platform/sdl/key_translation.h"
 
 namespace folio {

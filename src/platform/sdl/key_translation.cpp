@@ -1,52 +1,10 @@
 #include "platform/sdl/key_translation.h"
 
-#include <array>
-
-#include "platform/sdl/cp437_text.h"
+#include "platform/cp437_text.h"
 
 namespace folio {
 
 namespace {
-
-// Scan codes of the PC keyboard that the extended bytes carry.
-constexpr uint8_t kScanTab = 15;
-constexpr uint8_t kScanF1 = 59;
-constexpr uint8_t kScanShiftF1 = 84;
-constexpr uint8_t kScanCtrlF1 = 94;
-constexpr uint8_t kScanAltF1 = 104;
-constexpr uint8_t kScanHome = 71;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanPageUp = 73;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanEnd = 79;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanPageDown = 81;
-constexpr uint8_t kScanInsert = 82;
-constexpr uint8_t kScanDelete = 83;
-constexpr uint8_t kScanCtrlLeft = 115;
-constexpr uint8_t kScanCtrlRight = 116;
-constexpr uint8_t kScanCtrlEnd = 117;
-constexpr uint8_t kScanCtrlPageDown = 118;
-constexpr uint8_t kScanCtrlHome = 119;
-constexpr uint8_t kScanAlt1 = 120;  // Alt+1 .. Alt+9, Alt+0 follow on
-constexpr uint8_t kScanAltMinus = 130;
-constexpr uint8_t kScanAltEquals = 131;
-constexpr uint8_t kScanCtrlPageUp = 132;
-constexpr uint8_t kScanCtrl2 = 3;  // Ctrl+2 types the NUL character: 0 then 3
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kEscape = 27;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kRubout = 127;
-constexpr uint8_t kTab = 9;
-
-// Scan codes of the letter keys, "a" to "z": Alt+letter gives 0 and these.
-constexpr std::array<uint8_t, 26> kLetterScanCodes{
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
-};
 
 struct NavigationScan {
   uint8_t plain;
@@ -56,25 +14,25 @@ struct NavigationScan {
 std::optional<NavigationScan> NavigationScanFor(KeyName name) {
   switch (name) {
     case KeyName::kUp:
-      return NavigationScan{kScanUp, 0};
+      return NavigationScan{kUpScan, 0};
     case KeyName::kDown:
-      return NavigationScan{kScanDown, 0};
+      return NavigationScan{kDownScan, 0};
     case KeyName::kLeft:
-      return NavigationScan{kScanLeft, kScanCtrlLeft};
+      return NavigationScan{kLeftScan, kCtrlLeftScan};
     case KeyName::kRight:
-      return NavigationScan{kScanRight, kScanCtrlRight};
+      return NavigationScan{kRightScan, kCtrlRightScan};
     case KeyName::kHome:
-      return NavigationScan{kScanHome, kScanCtrlHome};
+      return NavigationScan{kHomeScan, kCtrlHomeScan};
     case KeyName::kEnd:
-      return NavigationScan{kScanEnd, kScanCtrlEnd};
+      return NavigationScan{kEndScan, kCtrlEndScan};
     case KeyName::kPageUp:
-      return NavigationScan{kScanPageUp, kScanCtrlPageUp};
+      return NavigationScan{kPgUpScan, kCtrlPgUpScan};
     case KeyName::kPageDown:
-      return NavigationScan{kScanPageDown, kScanCtrlPageDown};
+      return NavigationScan{kPgDnScan, kCtrlPgDnScan};
     case KeyName::kInsert:
-      return NavigationScan{kScanInsert, 0};
+      return NavigationScan{kInsScan, 0};
     case KeyName::kDelete:
-      return NavigationScan{kScanDelete, 0};
+      return NavigationScan{kDelScan, 0};
     default:
       return std::nullopt;
   }
@@ -116,11 +74,11 @@ char32_t LowerCase(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A')
 
 std::optional<Key> AltCharacter(char32_t c) {
   c = LowerCase(c);
-  if (c >= 'a' && c <= 'z') return Key::Extended(kLetterScanCodes[c - 'a']);
-  if (c >= '1' && c <= '9') return Key::Extended(static_cast<uint8_t>(kScanAlt1 + (c - '1')));
-  if (c == '0') return Key::Extended(kScanAlt1 + 9);
-  if (c == '-') return Key::Extended(kScanAltMinus);
-  if (c == '=') return Key::Extended(kScanAltEquals);
+  if (c >= 'a' && c <= 'z') return Key::Extended(kLetterScans[c - 'a']);
+  if (c >= '1' && c <= '9') return Key::Extended(static_cast<uint8_t>(kAlt1Scan + (c - '1')));
+  if (c == '0') return Key::Extended(kAlt1Scan + 9);
+  if (c == '-') return Key::Extended(kAltMinusScan);
+  if (c == '=') return Key::Extended(kAltEqualsScan);
   return std::nullopt;
 }
 
@@ -129,7 +87,7 @@ std::optional<Key> CtrlCharacter(char32_t c) {
   if (c >= 'a' && c <= 'z') return Key::Char(static_cast<uint8_t>(c - 'a' + 1));
   switch (c) {
     case '2':
-      return Key::Extended(kScanCtrl2);
+      return Key::Extended(kCtrl2Scan);
     case '6':
       return Key::Char(30);
     case '-':
@@ -178,10 +136,10 @@ DosKeyOutcome DosKeyFor(const KeyPress& press) {
     const auto index =
         static_cast<uint8_t>(static_cast<int>(name) - static_cast<int>(KeyName::kF1));
     // The BIOS looks at Alt first, then Ctrl, then Shift.
-    if (alt) return Gives(Key::Extended(kScanAltF1 + index));
-    if (mods.ctrl) return Gives(Key::Extended(kScanCtrlF1 + index));
-    if (mods.shift) return Gives(Key::Extended(kScanShiftF1 + index));
-    return Gives(Key::Extended(kScanF1 + index));
+    if (alt) return Gives(Key::Extended(kAltF1Scan + index));
+    if (mods.ctrl) return Gives(Key::Extended(kCtrlF1Scan + index));
+    if (mods.shift) return Gives(Key::Extended(kShiftF1Scan + index));
+    return Gives(Key::Extended(kF1Scan + index));
   }
 
   switch (name) {
@@ -197,15 +155,15 @@ DosKeyOutcome DosKeyFor(const KeyPress& press) {
     case KeyName::kEnter:
     case KeyName::kKeypadEnter:
       if (alt) return kNothing;
-      return Gives(Key::Char(mods.ctrl ? kLineFeed : kEnter));
+      return Gives(Key::Char(mods.ctrl ? kLineFeedKey : kEnterKey));
     case KeyName::kEscape:
-      return alt ? kNothing : Gives(Key::Char(kEscape));
+      return alt ? kNothing : Gives(Key::Char(kEscKey));
     case KeyName::kBackspace:
       if (alt) return kNothing;
-      return Gives(Key::Char(mods.ctrl ? kRubout : kBackspace));
+      return Gives(Key::Char(mods.ctrl ? kRuboutKey : kBackspaceKey));
     case KeyName::kTab:
       if (alt || mods.ctrl) return kNothing;
-      return Gives(mods.shift ? Key::Extended(kScanTab) : Key::Char(kTab));
+      return Gives(mods.shift ? Key::Extended(kShiftTabScan) : Key::Char(kTabKey));
     case KeyName::kPause:
       return mods.ctrl ? Gives(Key::Break()) : kNothing;
     case KeyName::kCancel:

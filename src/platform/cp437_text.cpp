@@ -1,0 +1,62 @@
+#include "platform/cp437_text.h"
+
+#include "platform/cp437.h"
+
+namespace folio {
+
+namespace {
+
+constexpr uint8_t kNotTypable = 0;
+
+// The next code point of `utf8` from `pos` on, moving `pos` past it; U+FFFD
+// (not in the code page) for a malformed sequence, of which one byte is
+// passed.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
+  const auto lead = static_cast<uint8_t>(utf8[pos++]);
+  constexpr char32_t kInvalid = 0xFFFD;
+  int continuation = 0;
+  char32_t code = 0;
+  if (lead < 0x80) return lead;
+  if ((lead & 0xE0) == 0xC0) {
+    continuation = 1;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    continuation = 2;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    continuation = 3;
+    code = lead & 0x07;
+  } else {
+    return kInvalid;
+  }
+  const std::size_t start = pos;
+  for (int i = 0; i < continuation; ++i) {
+    if (pos >= utf8.size() || (static_cast<uint8_t>(utf8[pos]) & 0xC0) != 0x80) {
+      pos = start;
+      return kInvalid;
+    }
+    code = (code << 6) | (static_cast<uint8_t>(utf8[pos++]) & 0x3F);
+  }
+  return code;
+}
+
+}  // namespace
+
+uint8_t Cp437ForCodePoint(char32_t code_point) {
+  const std::optional<uint8_t> byte = UnicodeToCp437(code_point);
+  // The symbols that control bytes show as are not on the keyboard.
+  if (!byte || *byte < 0x20 || *byte == 0x7F) return kNotTypable;
+  return *byte;
+}
+
+std::string Utf8ToCp437(std::string_view utf8) {
+  std::string bytes;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const uint8_t byte = Cp437ForCodePoint(NextCodePoint(utf8, pos));
+    if (byte != kNotTypable) bytes.push_back(static_cast<char>(byte));
+  }
+  return bytes;
+}
+
+}  // namespace folio
