@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz and runs
-# each for a short while on its seed corpus. Exits non-zero when a fuzzer
+# each for a while on its seed corpus, as many at once as there are cores. Exits non-zero when a fuzzer
 # finds a crash, a hang, a leak or a sanitizer report; the input that did it
 # is kept in build-fuzz/findings/.
 #
@@ -40,28 +40,47 @@ fuzzers=(
   text_reader_fuzzer:text
   key_script_fuzzer:key_script
   pascal_val_fuzzer:pascal_val
+  viewer_fuzzer:viewer
 )
 
 mkdir -p "$build/findings"
-failed=()
-for entry in "${fuzzers[@]}"; do
-  fuzzer=${entry%%:*}
-  seeds=fuzz/corpus/${entry##*:}
+
+# Runs one fuzzer; its output goes to build-fuzz/<fuzzer>.log.
+run_fuzzer() {
+  local fuzzer=$1 seeds=fuzz/corpus/$2
   # New inputs go to a corpus of the build's own, so the seeds stay as they
   # are in the tree and later runs start from what earlier runs found.
-  corpus=$build/corpus/${entry##*:}
+  local corpus=$build/corpus/$2
   mkdir -p "$corpus"
-  options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
+  local options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
     -artifact_prefix="$build/findings/$fuzzer-")
-  dictionary=fuzz/${fuzzer%_fuzzer}.dict
+  local dictionary=fuzz/${fuzzer%_fuzzer}.dict
   if [ -f "$dictionary" ]; then options+=(-dict="$dictionary"); fi
-  echo "== $fuzzer: ${seconds}s"
-  if ! "$build/fuzz/$fuzzer" "${options[@]}" "$corpus" "$seeds" 2>"$build/$fuzzer.log"; then
+  "$build/fuzz/$fuzzer" "${options[@]}" "$corpus" "$seeds" 2>"$build/$fuzzer.log"
+}
+
+echo "== ${#fuzzers[@]} fuzzers, ${seconds}s each, $jobs at a time"
+declare -A running=()
+failed=()
+# Waits for one running fuzzer to end and notes whether it found something.
+reap_one() {
+  local pid
+  wait -n -p pid "${!running[@]}" && status=0 || status=$?
+  local fuzzer=${running[$pid]}
+  unset "running[$pid]"
+  echo "== $fuzzer"
+  if [ "$status" -ne 0 ]; then
     tail -n 60 "$build/$fuzzer.log" >&2
     failed+=("$fuzzer")
   fi
   grep -E '^(#[0-9]+[[:space:]]+DONE|stat::average_exec_per_sec)' "$build/$fuzzer.log" || true
+}
+for entry in "${fuzzers[@]}"; do
+  while [ ${#running[@]} -ge "$jobs" ]; do reap_one; done
+  run_fuzzer "${entry%%:*}" "${entry##*:}" &
+  running[$!]=${entry%%:*}
 done
+while [ ${#running[@]} -gt 0 ]; do reap_one; done
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzzing found problems in: ${failed[*]} (inputs in $build/findings/)" >&2

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace folio {
@@ -111,6 +112,20 @@ class Surface {
   void DrawStrokedText(const TextBox& box, std::string_view text);
 
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+  // FloodFill's working space, kept from one fill to the next so that a page
+  // of fills does not allocate for each: the pixels that may still join the
+  // region, the region's spans and the seeds still to visit.
+  struct FillSpace {
+    struct Span {
+      int y;
+      int x_from;
+      int x_to;
+    };
+    std::vector<uint8_t> can_join;
+    std::vector<Span> region;
+    std::vector<std::pair<int, int>> seeds;
+  };
+  FillSpace fill_space_;
   int colour_ = 1;
   int line_style_ = kSolidLine;
   uint16_t line_pattern_ = 0xFFFF;

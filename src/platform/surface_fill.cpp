@@ -28,11 +28,28 @@ constexpr std::array<std::array<uint8_t, 8>, 12> kFillPatterns = {{
     {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // close dots
 }};
 
-struct Span {
-  int y;
-  int x_from;
-  int x_to;
-};
+// Marks the pixels that are not of the border colour. Pixels hold 0 or 1,
+// so for those borders the mark is the pixel or its complement, worked out
+// eight pixels at a time.
+void MarkJoinable(const uint8_t* pixels, std::size_t count, int border, uint8_t* can_join) {
+  if (border != 0 && border != 1) {
+    std::memset(can_join, 1, count);
+    return;
+  }
+  if (border == 0) {
+    std::memcpy(can_join, pixels, count);
+    return;
+  }
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  std::size_t at = 0;
+  for (; at + sizeof(uint64_t) <= count; at += sizeof(uint64_t)) {
+    uint64_t eight;
+    std::memcpy(&eight, pixels + at, sizeof eight);
+    eight ^= kOnes;
+    std::memcpy(can_join + at, &eight, sizeof eight);
+  }
+  for (; at < count; ++at) can_join[at] = pixels[at] ^ 1;
+}
 
 }  // namespace
 
@@ -52,7 +69,12 @@ void Surface::FillSpan(int y, int x_from, int x_to) {
   }
   std::array<uint8_t, 8> colours{};
   for (int bit = 0; bit < 8; ++bit) colours[static_cast<size_t>(bit)] = (bits >> (7 - bit)) & 1;
-  for (int x = x_from; x <= x_to; ++x) row[x] = colours[static_cast<size_t>(x & 7)];
+  // The pattern repeats every eight pixels from x = 0: whole repeats are
+  // stored at once, the ends pixel by pixel.
+  int x = x_from;
+  for (; x <= x_to && (x & 7) != 0; ++x) row[x] = colours[static_cast<size_t>(x & 7)];
+  for (; x + 7 <= x_to; x += 8) std::memcpy(row + x, colours.data(), colours.size());
+  for (; x <= x_to; ++x) row[x] = colours[static_cast<size_t>(x & 7)];
 }
 
 void Surface::Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -71,19 +93,30 @@ void Surface::Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 // proportional to the area and the stack off the call stack.
 void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
   if (seed_x < 0 || seed_x >= kScreenWidth || seed_y < 0 || seed_y >= kScreenHeight) return;
-  const uint8_t* pixels = pixels_.data();
   // A pixel can join the region when it is not of the border colour and is
-  // not in the region yet.
-  std::vector<uint8_t> can_join(pixels_.size());
-  for (size_t i = 0; i < pixels_.size(); ++i) can_join[i] = pixels[i] != border;
-  if (!can_join[static_cast<size_t>(seed_y * kScreenWidth + seed_x)]) return;
+  // not in the region yet. Rows are marked when the fill first reaches them,
+  // so a small region costs little however large the screen.
+  std::vector<uint8_t>& can_join = fill_space_.can_join;
+  can_join.resize(pixels_.size());
+  std::array<bool, kScreenHeight> row_marked{};
+  auto joinable_row = [&](int y) {
+    uint8_t* row = &can_join[static_cast<size_t>(y * kScreenWidth)];
+    if (!row_marked[static_cast<size_t>(y)]) {
+      MarkJoinable(&pixels_[static_cast<size_t>(y * kScreenWidth)], kScreenWidth, border, row);
+      row_marked[static_cast<size_t>(y)] = true;
+    }
+    return row;
+  };
+  if (!joinable_row(seed_y)[seed_x]) return;
 
-  std::vector<Span> region;
-  std::vector<std::pair<int, int>> seeds = {{seed_x, seed_y}};
+  std::vector<FillSpace::Span>& region = fill_space_.region;
+  std::vector<std::pair<int, int>>& seeds = fill_space_.seeds;
+  region.clear();
+  seeds.assign(1, {seed_x, seed_y});
   while (!seeds.empty()) {
     const auto [x, y] = seeds.back();
     seeds.pop_back();
-    uint8_t* row = &can_join[static_cast<size_t>(y * kScreenWidth)];
+    uint8_t* row = joinable_row(y);
     if (!row[x]) continue;
     int from = x;
     while (from > 0 && row[from - 1]) --from;
@@ -95,7 +128,7 @@ void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
     for (int next_y : {y - 1, y + 1}) {
       if (next_y < 0 || next_y >= kScreenHeight) continue;
       // One seed for each run of joinable pixels next to the span.
-      const uint8_t* next = &can_join[static_cast<size_t>(next_y * kScreenWidth)];
+      const uint8_t* next = joinable_row(next_y);
       int run_x = from;
       while (run_x <= to) {
         const size_t left = static_cast<size_t>(to - run_x + 1);
@@ -109,7 +142,7 @@ void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
       }
     }
   }
-  for (const Span& span : region) FillSpan(span.y, span.x_from, span.x_to);
+  for (const FillSpace::Span& span : region) FillSpan(span.y, span.x_from, span.x_to);
 }
 
 }  // namespace folio

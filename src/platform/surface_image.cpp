@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/surface.h"
 
@@ -33,6 +34,20 @@ struct ImageShape {
            static_cast<uint32_t>(StoredRows()) * static_cast<uint32_t>(BytesPerRow());
   }
 };
+
+// Eight pixels (bytes of 0 or 1, the leftmost first) as one byte of an
+// image row, the leftmost in the high bit, and back.
+uint8_t PackEight(const uint8_t* pixels) {
+  uint64_t eight;
+  std::memcpy(&eight, pixels, sizeof eight);
+  return static_cast<uint8_t>((eight * 0x8040201008040201) >> 56);
+}
+
+void UnpackEight(uint8_t bits, uint8_t* pixels) {
+  const uint64_t spread = (bits * uint64_t{0x0101010101010101}) & 0x0102040810204080;
+  const uint64_t eight = ((spread + 0x7F7F7F7F7F7F7F7F) >> 7) & 0x0101010101010101;
+  std::memcpy(pixels, &eight, sizeof eight);
+}
 
 // The rectangle's corners may come in either order.
 ImageShape ShapeOf(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -63,9 +78,15 @@ void Surface::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
     const int from = std::max(left, 0);
     const int to = std::min(left + shape.width - 1, kScreenWidth - 1);
     const uint8_t* in = &pixels_[static_cast<size_t>(y * kScreenWidth)];
-    for (int x = from; x <= to; ++x) {
-      const int column = x - left;
-      out[column / 8] |= static_cast<uint8_t>(in[x] << (7 - column % 8));
+    // Whole bytes of the row eight pixels at a time, the ends pixel by pixel.
+    int column = from - left;
+    const int last = to - left;
+    for (; column <= last && column % 8 != 0; ++column) {
+      out[column / 8] |= static_cast<uint8_t>(in[left + column] << (7 - column % 8));
+    }
+    for (; column + 7 <= last; column += 8) out[column / 8] = PackEight(in + left + column);
+    for (; column <= last; ++column) {
+      out[column / 8] |= static_cast<uint8_t>(in[left + column] << (7 - column % 8));
     }
   }
 }
@@ -81,7 +102,10 @@ void Surface::PutImage(int16_t x, int16_t y, const std::vector<uint8_t>& buffer,
   std::array<uint8_t, kScreenWidth> bits{};
   for (int row = 0; row < rows; ++row) {
     const uint8_t* in = &buffer[kHeaderBytes + static_cast<size_t>(row) * row_bytes];
-    for (int column = 0; column < shape.width; ++column) {
+    int column = 0;
+    for (; column + 7 < shape.width; column += 8)
+      UnpackEight(in[column / 8], &bits[static_cast<size_t>(column)]);
+    for (; column < shape.width; ++column) {
       bits[static_cast<size_t>(column)] = (in[column / 8] >> (7 - column % 8)) & 1;
     }
     uint8_t* out = &pixels_[static_cast<size_t>((y + row) * kScreenWidth + x)];
