@@ -81,8 +81,12 @@ bool IsResumePosition(const std::string& bytes) {
   return page >= kFirstPage && page <= kLastPage && std::to_string(page) == number;
 }
 
-void RunOnce(const BookMap& sample_book, const uint8_t* data, std::size_t size) {
-  MemoryBookFiles files(sample_book);
+// The viewer writes no book file but "resume", so one copy of the book
+// serves every run once that is taken away again; a run that wrote anything
+// else fails below.
+void RunOnce(const BookMap& sample_book, MemoryBookFiles& files, const uint8_t* data,
+             std::size_t size) {
+  files.Remove("resume");
   MemoryPrinter printer;
   HeadlessHost host;
   PcSetup setup;
@@ -106,21 +110,33 @@ void RunOnce(const BookMap& sample_book, const uint8_t* data, std::size_t size) 
     Fail("a run that did not quit wrote resume");
   }
   if (files.Files().size() != sample_book.size() + (quit ? 1 : 0)) Fail("a book file appeared");
+  for (const auto& [name, bytes] : sample_book) {
+    const auto now = files.Files().find(name);
+    if (now == files.Files().end() || now->second.size() != bytes.size()) {
+      Fail("the book file " + name + " changed");
+    }
+  }
   const std::string& printed = printer.Printed();
   if (!printed.empty() && !printed.ends_with("\r\n")) Fail("the printer holds a partial line");
 }
 
-const BookMap& SampleBook() {
-  // libFuzzer's entry point takes no context of ours: the book is read at the
-  // first input and kept.
-  static const BookMap book = ReadSampleBook();
-  return book;
+// libFuzzer's entry point takes no context of ours: the book is read at the
+// first input and kept.
+struct Bench {
+  BookMap sample_book = ReadSampleBook();
+  MemoryBookFiles files{sample_book};
+};
+
+Bench& TheBench() {
+  static Bench bench;
+  return bench;
 }
 
 }  // namespace
 }  // namespace folio
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  folio::RunOnce(folio::SampleBook(), data, size);
+  folio::Bench& bench = folio::TheBench();
+  folio::RunOnce(bench.sample_book, bench.files, data, size);
   return 0;
 }
