@@ -12,6 +12,7 @@
 #include "platform/key_script.h"
 #include "platform/runtime_error.h"
 #include "support/folio_test_support.h"
+#include "support/memory_pc.h"
 
 namespace folio {
 namespace {
@@ -142,24 +143,10 @@ TEST_F(PcTest, RunningOutOfScriptWritesTheFinalShotAndEnds) {
   EXPECT_FALSE(dir_.Exists("shots/0002.txt"));
 }
 
-// A host with a real keyboard: it is asked only once the script is used up.
-class KeyboardHost : public HeadlessHost {
- public:
-  explicit KeyboardHost(std::deque<Key> keys) : keys_(std::move(keys)) {}
-  bool HasKeyboard() const override { return true; }
-  Key WaitKey(const Display&) override {
-    Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-
- private:
-  std::deque<Key> keys_;
-};
-
 TEST(KeyboardTest, ScriptFirstThenTheRealKeyboardWithoutShots) {
   TempDir dir;
-  KeyboardHost host({Key::Extended(80), Key::Char('q'), Key::Break()});
+  // A real keyboard is asked only once the script is used up.
+  auto host = testing::RecordingHost::Window({Key::Extended(80), Key::Char('q'), Key::Break()});
   Display display;
   ShotWriter shots(dir / "shots");
   Keyboard keyboard(host, display, ParseKeyScript("x").keys, &shots);

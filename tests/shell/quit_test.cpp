@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/folder_book_files.h"
-#include "platform/headless/headless_host.h"
 #include "platform/memory_book_files.h"
 #include "platform/memory_printer.h"
 #include "platform/pc.h"
@@ -32,7 +31,7 @@ std::size_t EntryCount(const fs::path& dir) {
 TEST(Quit, TellsTheReaderForFiveSecondsWhenThePositionCannotBeRecorded) {
   TempDir book;
   fs::create_directory(book / "resume");
-  HeadlessHost host;
+  testing::RecordingHost host;
   FolderBookFiles files(book.Path());
   MemoryPrinter printer;
   Pc pc(host, files, printer, PcSetup{});
@@ -57,15 +56,9 @@ TEST(Quit, TellsTheReaderForFiveSecondsWhenThePositionCannotBeRecorded) {
   EXPECT_EQ(EntryCount(book.Path()), 1u);  // no temporary file left beside it
 }
 
-// A window whose keys run out by the reader closing it.
-class ClosingWindowHost : public HeadlessHost {
- public:
-  bool HasKeyboard() const override { return true; }
-  Key WaitKey(const Display& /*display*/) override { throw WindowClosed(); }
-};
-
 TEST(RunViewer, ClosingTheWindowRecordsThePageAsQuitDoes) {
-  ClosingWindowHost host;
+  // A window whose keys run out by the reader closing it.
+  auto host = testing::RecordingHost::Window({});
   MemoryBookFiles files(testing::TestBookFiles());
   MemoryPrinter printer;
   PcSetup setup;

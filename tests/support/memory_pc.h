@@ -4,9 +4,11 @@
 // the viewer without the binary.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -17,12 +19,28 @@
 
 namespace folio::testing {
 
-// A host with a clock that only moves on pauses and no keyboard of its own;
-// it records what the speaker and the pauses asked of it, in order.
+// The one fake host of the tests: a clock that only moves on pauses, and a
+// record of what the speaker and the pauses asked of it, in order. Made
+// plain, it has no keyboard of its own (a headless run); made as a window,
+// its reader presses `keys` once the script is used up and then closes it.
 class RecordingHost : public Host {
  public:
-  bool HasKeyboard() const override { return false; }
-  Key WaitKey(const Display&) override { throw KeyScriptEnded(); }
+  RecordingHost() = default;
+  static RecordingHost Window(std::deque<Key> keys) {
+    RecordingHost host;
+    host.window_ = true;
+    host.window_keys_ = std::move(keys);
+    return host;
+  }
+
+  bool HasKeyboard() const override { return window_; }
+  Key WaitKey(const Display&) override {
+    if (!window_) throw KeyScriptEnded();
+    if (window_keys_.empty()) throw WindowClosed();
+    const Key key = window_keys_.front();
+    window_keys_.pop_front();
+    return key;
+  }
   void Wait(uint32_t ms, const Display&) override {
     now_ms_ += ms;
     log.push_back("wait " + std::to_string(ms));
@@ -35,6 +53,8 @@ class RecordingHost : public Host {
 
  private:
   uint64_t now_ms_ = 0;
+  bool window_ = false;
+  std::deque<Key> window_keys_;
 };
 
 // The test book of WriteTestBook as file names and bytes.
