@@ -2,7 +2,7 @@
 # Installs what is missing, builds folio and runs every test: once in a
 # normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer;
 # builds the benchmarks without running them; then fuzzes the parsers of
-# untrusted text for a short while.
+# untrusted text and the whole viewer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,5 +22,6 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-# A short fuzz run of the parsers of untrusted text, built with clang.
+# A short fuzz run of the parsers of untrusted text and of the viewer, built
+# with clang.
 scripts/fuzz.sh
