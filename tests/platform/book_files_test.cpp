@@ -64,7 +64,7 @@ class BookFilesContract : public ::testing::TestWithParam<BookKind> {
 
 int OpenStatus(const BookFiles& files, std::string_view name) {
   try {
-    files.OpenText(name);
+    files.OpenText(name, "page file");
   } catch (const RunTimeError& error) {
     return error.Status();
   }
@@ -73,7 +73,7 @@ int OpenStatus(const BookFiles& files, std::string_view name) {
 
 TEST_P(BookFilesContract, ReadsWhatWasPutOrReplaced) {
   book_->Put("12", "first\r\nsecond\r\n");
-  TextReader reader = files_.OpenText("12");
+  TextReader reader = files_.OpenText("12", "page file");
   EXPECT_EQ(reader.ReadLine(), "first");
   EXPECT_EQ(reader.ReadLine(), "second");
   EXPECT_TRUE(reader.Eof());
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 int OpenFailure(const BookFiles& folder, std::string_view name) {
   try {
-    folder.OpenText(name);
+    folder.OpenText(name, "page file");
   } catch (const RunTimeError& error) {
     return error.Status();
   }
@@ -132,7 +132,7 @@ int OpenFailure(const BookFiles& folder, std::string_view name) {
 TEST(FolderBookFilesTest, OpenTextReadsFromTheBookFolder) {
   TempDir book;
   book.Write("12", "first\r\nsecond\r\n");
-  TextReader reader = FolderBookFiles(book.Path()).OpenText("12");
+  TextReader reader = FolderBookFiles(book.Path()).OpenText("12", "page file");
   EXPECT_EQ(reader.ReadLine(), "first");
   EXPECT_EQ(reader.ReadLine(), "second");
   EXPECT_TRUE(reader.Eof());
