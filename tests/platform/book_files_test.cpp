@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/folder_book_files.h"
 #include "platform/memory_book_files.h"
@@ -111,6 +113,52 @@ TEST_P(BookFilesContract, OnlyPlainNamesAreReached) {
     EXPECT_FALSE(files_.Exists(name));
     EXPECT_EQ(files_.ReplaceWhole(name, "x"), kErrorFileNotFound);
   }
+}
+
+// As DOS did: an exact name wins, otherwise the one name equal ignoring
+// case; two such names and no exact one open nothing.
+TEST_P(BookFilesContract, NamesAreFoundWhateverTheirCase) {
+  book_->Put("HELP", "upper help\r\n");
+  book_->Put("goto", "lower goto\r\n");
+  book_->Put("GOTO", "upper goto\r\n");
+  book_->Put("Parts", "one");
+  book_->Put("PARTS", "other");
+  book_->Put("Resume", "4\r\n");
+  EXPECT_EQ(files_.OpenText("help", "page file").ReadLine(), "upper help");
+  EXPECT_EQ(files_.OpenText("Help", "page file").ReadLine(), "upper help");
+  EXPECT_EQ(files_.OpenText("goto", "page file").ReadLine(), "lower goto");
+  EXPECT_EQ(files_.OpenText("GOTO", "page file").ReadLine(), "upper goto");
+  EXPECT_TRUE(files_.Exists("help"));
+  EXPECT_EQ(OpenStatus(files_, "parts"), kErrorFileNotFound);
+  EXPECT_FALSE(files_.Exists("parts"));
+
+  // Replaced under the name the file has; a new file under the name given.
+  EXPECT_EQ(files_.ReplaceWhole("resume", "9\r\n"), 0);
+  EXPECT_EQ(files_.ReplaceWhole("spokes", "new"), 0);
+  std::string bytes;
+  EXPECT_EQ(files_.ReadWhole("RESUME", bytes), 0);
+  EXPECT_EQ(bytes, "9\r\n");
+  std::vector<std::string> names = files_.Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"GOTO", "HELP", "PARTS", "Parts", "Resume", "goto",
+                                             "spokes"}));
+}
+
+std::string OpenCause(const BookFiles& files, std::string_view name, std::string_view kind) {
+  try {
+    files.OpenText(name, kind);
+  } catch (const RunTimeError& error) {
+    return error.Cause();
+  }
+  return "no error";
+}
+
+TEST_P(BookFilesContract, AFailedOpenNamesTheFileAndTheBookInItsCause) {
+  book_->PutFolder("parts");
+  EXPECT_EQ(OpenCause(files_, "6", "page file"), "page file \"6\" not found in " + files_.Where());
+  EXPECT_EQ(OpenCause(files_, "PARTS", "chart file"),
+            "chart file \"PARTS\" in " + files_.Where() + " cannot be read: Is a directory");
+  EXPECT_FALSE(files_.Where().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
