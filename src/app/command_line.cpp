@@ -76,6 +76,25 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
   }
 }
 
+std::string BothBooks(std::string_view plain) {
+  return "--book and the plain argument \"" + std::string(plain) +
+         "\" both name a book; give one of them";
+}
+
+// A plain argument is the book, unless a book is already given. The error,
+// or empty.
+std::string TakePlainBook(std::string_view arg, CommandLine& options) {
+  if (options.book_is_plain) {
+    return "unexpected argument \"" + std::string(arg) + "\" after the book \"" + *options.book +
+           "\"";
+  }
+  if (options.book) return BothBooks(arg);
+  if (arg.empty()) return "the book argument is empty";
+  options.book = std::string(arg);
+  options.book_is_plain = true;
+  return {};
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -86,9 +105,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
     const OptionSpec* spec = FindOption(name);
+    if (spec == nullptr && !arg.starts_with("-")) {
+      parsed.error = TakePlainBook(arg, options);
+      if (!parsed.error.empty()) break;
+      continue;
+    }
     if (spec == nullptr) {
-      parsed.error = arg.starts_with("-") ? "unknown option " + std::string(name)
-                                          : "unexpected argument \"" + std::string(arg) + "\"";
+      parsed.error = "unknown option " + std::string(name);
       break;
     }
     if (!spec->takes_value) {
@@ -100,6 +123,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     std::optional<std::string>* slot = ValueSlot(options, spec->id);
+    if (spec->id == OptionId::kBook && options.book_is_plain) {
+      parsed.error = BothBooks(*options.book);
+      break;
+    }
     if (slot->has_value()) {
       parsed.error = std::string(name) + " is given more than once";
       break;
@@ -122,11 +149,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: folio [options]\n"
-         "Shows the book in the current folder, or in --book DIR, in a window.\n"
+  return "Usage: folio [options] [BOOK]\n"
+         "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
+         "the book's files are found whatever their case, as on DOS.\n"
          "\n"
          "Options:\n"
-         "  --book DIR        the book's folder (default: the current folder)\n"
+         "  --book DIR        the book's folder, the same as a plain BOOK (default: the\n"
+         "                    current folder)\n"
          "  --headless        no window, sound or real waiting; keys come from the key script\n"
          "  --keys SCRIPT     keys pressed first, e.g. \"{Down}{Enter}q\"; {{ types {,\n"
          "                    {#N} gives byte N, {Name} a named key (Enter, Esc, F1, Alt+X, ...)\n"

@@ -11,7 +11,8 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
-  std::optional<std::string> book;
+  std::optional<std::string> book;  // from --book DIR or a plain BOOK
+  bool book_is_plain = false;       // given as a plain BOOK
   std::optional<std::string> keys;
   std::optional<std::string> keys_file;
   std::optional<std::string> shots;
@@ -25,7 +26,8 @@ struct ParsedCommandLine {
 };
 
 // Reads the arguments after the program's name. Options take their value as
-// the next argument or after "=" (--book=DIR). Parsing stops at the first
+// the next argument or after "=" (--book=DIR); the one argument that is not
+// an option is the book, as --book would give it. Parsing stops at the first
 // bad argument; --help and --version seen before it still count.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 

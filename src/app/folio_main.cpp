@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/book_names_check.h"
 #include "app/command_line.h"
+#include "app/exit_statuses.h"
 #include "app/run_pc.h"
 #include "app/run_setup.h"
 #include "platform/file_printer.h"
@@ -17,11 +20,6 @@
 namespace folio {
 
 namespace {
-
-// sysexits.h's codes for the endings that are folio's own.
-constexpr int kStatusUsage = 64;
-constexpr int kStatusSoftware = 70;
-constexpr int kStatusUnavailable = 69;
 
 int Fail(const std::string& message, int status) {
   std::cerr << "folio: " << message << '\n';
@@ -61,6 +59,12 @@ int FolioMain(int argc, char** argv) {
         RunSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
     if (!setup) return Fail(error, kStatusUsage);
 
+    FolderBookFiles files(setup->book_dir, setup->book_where);
+    // Refused before a window opens or anything is written.
+    if (const std::optional<BookRefusal> refusal = CheckBookNames(files)) {
+      return Fail(refusal->message, refusal->status);
+    }
+
     std::unique_ptr<Host> host;
     if (parsed.options.headless) {
       host = std::make_unique<HeadlessHost>();
@@ -71,8 +75,7 @@ int FolioMain(int argc, char** argv) {
                     kStatusUnavailable);
       }
     }
-    FolderBookFiles files(setup->book_dir);
-    FilePrinter printer(setup->printer_path);
+    FilePrinter printer(setup->printer_path, setup->printer_name);
     return RunPc(*host, files, printer, setup->pc, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);

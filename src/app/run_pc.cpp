@@ -12,9 +12,13 @@ namespace folio {
 
 namespace {
 
-int ReportRunTimeError(const RunTimeError& error, Host& host, std::ostream& out) {
+// The report exactly as the DOS console had it, then its cause in words on
+// standard error, since the report alone never named the file.
+int ReportRunTimeError(const RunTimeError& error, Host& host, std::ostream& out,
+                       std::ostream& err) {
   const std::string report = error.Report();
   out << report << std::flush;
+  if (!error.Cause().empty()) err << "folio: " << error.Cause() << '\n' << std::flush;
   host.ShowFatalReport(report);
   return error.Status();
 }
@@ -27,7 +31,7 @@ int RunPc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup, 
     Pc pc(host, files, printer, setup);
     RunViewer(pc);
   } catch (const RunTimeError& error) {
-    return ReportRunTimeError(error, host, out);
+    return ReportRunTimeError(error, host, out, err);
   } catch (const KeyScriptEnded& ending) {
     err << "folio: key script ended\n";
     return ending.Status();
@@ -38,7 +42,8 @@ int RunPc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup, 
     // Quit, Ctrl+Break and a closed window: everything is already written.
     return ending.Status();
   } catch (const std::bad_alloc&) {
-    return ReportRunTimeError(RunTimeError(kErrorHeapOverflow, kSiteHeap), host, out);
+    return ReportRunTimeError(RunTimeError(kErrorHeapOverflow, kSiteHeap, "out of memory"), host,
+                              out, err);
   }
 }
 

@@ -18,6 +18,12 @@ bool IsReadableFolder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, error) && ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
+// A folder as messages name it: "bike/".
+std::string FolderInWords(std::string folder) {
+  if (!folder.ends_with('/')) folder += '/';
+  return folder;
+}
+
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return false;
@@ -46,9 +52,12 @@ std::optional<RunSetup> RunSetupFromOptions(const CommandLine& options,
   RunSetup setup;
   setup.book_dir = options.book ? start_dir / *options.book : start_dir;
   if (!IsReadableFolder(setup.book_dir)) {
-    error = "--book " + options.book.value_or(".") + " is not a readable folder";
+    error = (options.book_is_plain ? "the book \"" + *options.book + "\""
+                                   : "--book " + options.book.value_or(".")) +
+            " is not a readable folder";
     return std::nullopt;
   }
+  setup.book_where = FolderInWords(options.book ? *options.book : start_dir.string());
   if (options.keys && !AddKeys(*options.keys, "in --keys", setup.pc.key_script, error)) {
     return std::nullopt;
   }
@@ -64,7 +73,8 @@ std::optional<RunSetup> RunSetupFromOptions(const CommandLine& options,
       return std::nullopt;
     }
   }
-  setup.printer_path = start_dir / options.printer.value_or("lpt1.prn");
+  setup.printer_name = options.printer.value_or("lpt1.prn");
+  setup.printer_path = start_dir / setup.printer_name;
   if (options.shots) setup.pc.shots_dir = start_dir / *options.shots;
   if (options.events) setup.pc.events_path = start_dir / *options.events;
   return setup;

@@ -12,7 +12,9 @@ namespace folio {
 // A run as the command line asks for it.
 struct RunSetup {
   std::filesystem::path book_dir;
+  std::string book_where;  // the book's folder in messages: as given, or the full path
   std::filesystem::path printer_path;
+  std::string printer_name;  // the printer file in messages, as given
   PcSetup pc;
 };
 

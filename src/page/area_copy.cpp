@@ -17,7 +17,8 @@ void PageInterpreter::CopyOrMoveArea(const Numbers& n, bool move) {
     image_buffer.reserve(surface_.ImageSize(x1, y1, x2, y2));
     surface_.GetImage(x1, y1, x2, y2, image_buffer);
   } catch (const std::bad_alloc&) {
-    throw RunTimeError(kErrorHeapOverflow, kSiteHeap);
+    throw RunTimeError(kErrorHeapOverflow, kSiteHeap,
+                       "not enough memory to copy an area of the screen");
   }
   if (move) {
     surface_.SetFillStyle(kSolidFill, 0);

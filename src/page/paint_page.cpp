@@ -9,7 +9,7 @@ void PaintPage(std::string_view page_file, Surface& surface, Speaker& speaker,
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
   surface.SetFillStyle(kSolidFill, 0);
   // The interpreter owns the open page file; it is closed when it goes.
-  PageInterpreter(surface, speaker, memory, files.OpenText(page_file)).Run();
+  PageInterpreter(surface, speaker, memory, files.OpenText(page_file, "page file")).Run();
   surface.SetFillStyle(memory.fill_pattern, PageInterpreter::kFillColour);
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
 }

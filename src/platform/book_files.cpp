@@ -1,5 +1,6 @@
 #include "platform/book_files.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/error_sites.h"
@@ -12,11 +13,27 @@ bool IsPlainName(std::string_view name) {
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-TextReader BookFiles::OpenText(std::string_view name) const {
+namespace {
+
+// The cause of a failed read in words: `page file "6" not found in bike/`.
+std::string ReadFailureCause(std::string_view kind, std::string_view name, std::string_view where,
+                             const FileReadOutcome& outcome) {
+  std::string cause(kind);
+  cause.append(" \"").append(name).append("\" ");
+  if (outcome.code == kErrorFileNotFound) return cause.append("not found in ").append(where);
+  cause.append("in ").append(where).append(" cannot be read");
+  if (outcome.system_error != 0) cause.append(": ").append(std::strerror(outcome.system_error));
+  return cause;
+}
+
+}  // namespace
+
+TextReader BookFiles::OpenText(std::string_view name, std::string_view kind) const {
   std::string bytes;
   const FileReadOutcome outcome = Read(name, bytes);
   if (outcome.code != 0) {
-    throw RunTimeError(outcome.code, outcome.failed_opening ? kSiteOpenText : kSiteReadText);
+    throw RunTimeError(outcome.code, outcome.failed_opening ? kSiteOpenText : kSiteReadText,
+                       ReadFailureCause(kind, name, Where(), outcome));
   }
   return TextReader(std::move(bytes));
 }

@@ -2,22 +2,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.h"
 
 namespace folio {
 
-// What became of reading a book file: the DOS error code (0 for success) and
-// whether it was the opening that failed, which the error report tells apart.
+// What became of reading a book file: the DOS error code (0 for success),
+// whether it was the opening that failed, which the error report tells apart,
+// and the system's error number, which says why in words.
 struct FileReadOutcome {
   int code = 0;
   bool failed_opening = false;
+  int system_error = 0;
 };
 
 // The book's files, by the plain DOS names the viewer holds ("12", "help",
 // "resume"): the only way the viewer reaches them. A folder on disk in a
 // normal run; a map in memory for tests, fuzzers and books that were never
-// unpacked.
+// unpacked. Every side finds a name whatever its case, as DOS did (see
+// dos_names.h), and replaces a file under the name it already has.
 class BookFiles {
  public:
   virtual ~BookFiles() = default;
@@ -29,10 +33,15 @@ class BookFiles {
   virtual int ReplaceWhole(std::string_view name, std::string_view bytes) = 0;
   // Whether a file of that name is there to be read.
   virtual bool Exists(std::string_view name) const = 0;
+  // The names of everything in the book, files and folders alike, as they
+  // are spelt there.
+  virtual std::vector<std::string> Names() const = 0;
+  // Where the book is, in words for messages ("bike/", "book.zip").
+  virtual std::string Where() const = 0;
 
   // Checked open for reading: a failure is a run-time error (2 for a missing
-  // file).
-  TextReader OpenText(std::string_view name) const;
+  // file) whose cause names `kind` ("page file") and the file.
+  TextReader OpenText(std::string_view name, std::string_view kind) const;
   // Unchecked: a failure comes back as the DOS error code (0 for success),
   // the way IOResult reports it.
   int ReadWhole(std::string_view name, std::string& bytes) const;

@@ -1,13 +1,23 @@
 #include "platform/file_printer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/error_sites.h"
-#include "platform/runtime_error.h"
 
 namespace folio {
 
-FilePrinter::FilePrinter(std::filesystem::path path) : path_(std::move(path)) {}
+FilePrinter::FilePrinter(std::filesystem::path path, std::string name)
+    : path_(std::move(path)), name_(std::move(name)) {
+  if (name_.empty()) name_ = path_.string();
+}
+
+void FilePrinter::Fail(ErrorSite site, int system_error) const {
+  std::string cause = "cannot write to the printer file " + name_;
+  if (system_error != 0) cause.append(": ").append(std::strerror(system_error));
+  throw RunTimeError(kErrorDeviceWriteFault, site, std::move(cause));
+}
 
 FilePrinter::~FilePrinter() {
   if (file_ != nullptr) std::fclose(file_);
@@ -18,12 +28,12 @@ void FilePrinter::Write(std::string_view bytes) {
   if (file_ == nullptr) {
     // Opened only now, so a run that prints nothing leaves no file.
     file_ = std::fopen(path_.c_str(), "ab");
-    if (file_ == nullptr) throw RunTimeError(kErrorDeviceWriteFault, kSitePrinterOpen);
+    if (file_ == nullptr) Fail(kSitePrinterOpen, errno);
   }
   // Each write goes out at once, as to the parallel port.
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
       std::fflush(file_) != 0) {
-    throw RunTimeError(kErrorDeviceWriteFault, kSitePrinterWrite);
+    Fail(kSitePrinterWrite, errno);
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/printer.h"
+#include "platform/runtime_error.h"
 
 namespace folio {
 
@@ -13,7 +15,9 @@ namespace folio {
 // device.
 class FilePrinter : public Printer {
  public:
-  explicit FilePrinter(std::filesystem::path path);
+  // `name` is the file as the reader gave it, for messages; by default, its
+  // path.
+  explicit FilePrinter(std::filesystem::path path, std::string name = {});
   ~FilePrinter() override;
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
@@ -21,7 +25,11 @@ class FilePrinter : public Printer {
   void Write(std::string_view bytes) override;
 
  private:
+  // Ends the run with the failing device's error, its cause in words.
+  [[noreturn]] void Fail(ErrorSite site, int system_error) const;
+
   std::filesystem::path path_;
+  std::string name_;
   std::FILE* file_ = nullptr;
 };
 

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "platform/dos_names.h"
 #include "platform/runtime_error.h"
 
 namespace folio {
@@ -56,10 +59,10 @@ class FileDescriptor {
 FileReadOutcome ReadAll(const std::filesystem::path& path, std::string& bytes) {
   bytes.clear();
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) return {DosErrorFromErrno(errno, kErrorFileNotFound), true};
+  if (file.Get() < 0) return {DosErrorFromErrno(errno, kErrorFileNotFound), true, errno};
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) return {kErrorDiskRead, false};
-  if (S_ISDIR(info.st_mode)) return {kErrorAccessDenied, true};
+  if (::fstat(file.Get(), &info) != 0) return {kErrorDiskRead, false, errno};
+  if (S_ISDIR(info.st_mode)) return {kErrorAccessDenied, true, EISDIR};
   if (S_ISREG(info.st_mode) && info.st_size > 0)
     bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
@@ -68,9 +71,10 @@ FileReadOutcome ReadAll(const std::filesystem::path& path, std::string& bytes) {
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      const int code = DosErrorFromErrno(errno, kErrorDiskRead);
+      const int error = errno;
+      const int code = DosErrorFromErrno(error, kErrorDiskRead);
       bytes.clear();
-      return {code == kErrorAccessDenied ? code : kErrorDiskRead, false};
+      return {code == kErrorAccessDenied ? code : kErrorDiskRead, false, error};
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
@@ -91,17 +95,42 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-FolderBookFiles::FolderBookFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+FolderBookFiles::FolderBookFiles(std::filesystem::path dir, std::string where)
+    : dir_(std::move(dir)), where_(std::move(where)) {
+  if (where_.empty()) where_ = dir_.string();
+}
+
+std::filesystem::path FolderBookFiles::PathOf(std::string_view name) const {
+  const std::filesystem::path exact = dir_ / name;
+  struct stat info {};
+  // Anything but "not there" (a folder, a dangling link) is the exact match.
+  if (::lstat(exact.c_str(), &info) == 0 || errno != ENOENT) return exact;
+  const std::vector<std::string> names = Names();
+  const std::optional<std::string> found = FindDosName(name, names);
+  return found ? dir_ / *found : exact;
+}
+
+std::vector<std::string> FolderBookFiles::Names() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(dir_, error), end; !error && entry != end;
+       entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
 
 FileReadOutcome FolderBookFiles::Read(std::string_view name, std::string& bytes) const {
   bytes.clear();
-  if (!IsPlainName(name)) return {kErrorFileNotFound, true};
-  return ReadAll(dir_ / name, bytes);
+  if (!IsPlainName(name)) return {kErrorFileNotFound, true, ENOENT};
+  return ReadAll(PathOf(name), bytes);
 }
 
 int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes) {
   if (!IsPlainName(name)) return kErrorFileNotFound;
-  const std::filesystem::path target = dir_ / name;
+  // Written under the name the file already has, so "RESUME" stays "RESUME"
+  // rather than gaining a "resume" beside it.
+  const std::filesystem::path target = PathOf(name);
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kErrorAccessDenied;
 
@@ -111,7 +140,8 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     std::string temporary_name(".");
-    temporary_name.append(name).append(".").append(std::to_string(::getpid()));
+    temporary_name.append(target.filename().string()).append(".");
+    temporary_name.append(std::to_string(::getpid()));
     temporary_name.append(".").append(std::to_string(attempt)).append(".tmp");
     temporary = dir_ / temporary_name;
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -136,7 +166,7 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
 bool FolderBookFiles::Exists(std::string_view name) const {
   if (!IsPlainName(name)) return false;
   struct stat info {};
-  return ::stat((dir_ / name).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return ::stat(PathOf(name).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 }  // namespace folio

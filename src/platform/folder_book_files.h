@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/book_files.h"
 
@@ -11,7 +12,9 @@ namespace folio {
 // The book's files in a folder on disk.
 class FolderBookFiles : public BookFiles {
  public:
-  explicit FolderBookFiles(std::filesystem::path dir);
+  // `where` names the folder in messages as the reader gave it; by default,
+  // its path.
+  explicit FolderBookFiles(std::filesystem::path dir, std::string where = {});
 
   const std::filesystem::path& Dir() const { return dir_; }
 
@@ -20,9 +23,16 @@ class FolderBookFiles : public BookFiles {
   // then takes the target's place in one rename; no temporary is left.
   int ReplaceWhole(std::string_view name, std::string_view bytes) override;
   bool Exists(std::string_view name) const override;
+  std::vector<std::string> Names() const override;
+  std::string Where() const override { return where_; }
 
  private:
+  // The path of the file `name` opens: the name as given when something has
+  // it, otherwise the entry that has it in another case.
+  std::filesystem::path PathOf(std::string_view name) const;
+
   std::filesystem::path dir_;
+  std::string where_;
 };
 
 }  // namespace folio

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/book_files.h"
 
@@ -13,13 +14,20 @@ namespace folio {
 // the new bytes; nothing reaches the disk.
 class MemoryBookFiles : public BookFiles {
  public:
+  static constexpr const char* kInMemory = "the book in memory";
+
   MemoryBookFiles() = default;
-  explicit MemoryBookFiles(std::map<std::string, std::string, std::less<>> files);
+  // `where` names the book in messages (the archive it came from, say).
+  explicit MemoryBookFiles(std::map<std::string, std::string, std::less<>> files,
+                           std::string where = kInMemory);
 
   FileReadOutcome Read(std::string_view name, std::string& bytes) const override;
   int ReplaceWhole(std::string_view name, std::string_view bytes) override;
   bool Exists(std::string_view name) const override;
+  std::vector<std::string> Names() const override;
+  std::string Where() const override { return where_; }
 
+  // Put, Remove and PutFolder take names as spelt, without folding case.
   void Put(std::string_view name, std::string_view bytes);
   void Remove(std::string_view name);
   // A name that then fails every read and replace as a folder would.
@@ -27,8 +35,13 @@ class MemoryBookFiles : public BookFiles {
   const std::map<std::string, std::string, std::less<>>& Files() const { return files_; }
 
  private:
+  // The name `name` opens: itself when held, otherwise the one held in
+  // another case (see dos_names.h).
+  std::string HeldName(std::string_view name) const;
+
   std::map<std::string, std::string, std::less<>> files_;
   std::set<std::string, std::less<>> folders_;
+  std::string where_ = kInMemory;
 };
 
 }  // namespace folio

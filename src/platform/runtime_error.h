@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace folio {
 
@@ -58,16 +59,21 @@ inline constexpr int kErrorDeviceWriteFault = 160;
 inline constexpr int kErrorHeapOverflow = 203;
 
 // A checked operation failed: the report goes to standard output and the
-// status is the error number.
+// status is the error number. The report alone never said which file or
+// why, so the error also carries its cause in words for standard error.
 class RunTimeError : public ProgramExit {
  public:
-  RunTimeError(int code, ErrorSite site) : ProgramExit(code), site_(site) {}
+  RunTimeError(int code, ErrorSite site, std::string cause = {})
+      : ProgramExit(code), site_(site), cause_(std::move(cause)) {}
   ErrorSite Site() const { return site_; }
   // "Runtime error 002 at 0001:00A0." followed by CR LF.
   std::string Report() const;
+  // `page file "6" not found in bike/`; empty when not known.
+  const std::string& Cause() const { return cause_; }
 
  private:
   ErrorSite site_;
+  std::string cause_;
 };
 
 }  // namespace folio

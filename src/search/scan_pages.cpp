@@ -16,7 +16,7 @@ namespace {
 // again when this returns.
 bool PageFileHoldsPhrase(std::string_view page_file, std::string_view phrase,
                          const BookFiles& files) {
-  TextReader scan_file = files.OpenText(page_file);
+  TextReader scan_file = files.OpenText(page_file, "page file");
   std::string line;
   while (!scan_file.Eof()) {
     scan_file.ReadLine(line);

@@ -58,7 +58,7 @@ void PaintIndex(Viewer& viewer) {
   screen.ClearDevice();
   screen.Rectangle(0, 0, 639, 199);
   screen.Rectangle(6, 3, 633, 196);
-  PaintPage("goto", screen, pc.speaker, pc.files, viewer.state.page);
+  PaintPage(kGotoFileName, screen, pc.speaker, pc.files, viewer.state.page);
 }
 
 // The entry is typed blind until Enter; Esc and Q end the program. The byte
@@ -79,6 +79,14 @@ std::string ReadEntry(Viewer& viewer) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> ChartsOfTheIndex() {
+  std::vector<std::string_view> charts;
+  for (const GotoEntry& entry : kGotoEntries) {
+    if (!entry.chart.empty()) charts.push_back(entry.chart);
+  }
+  return charts;
+}
 
 void GoToIndex(Viewer& viewer) {
   State& state = viewer.state;

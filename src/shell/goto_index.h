@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "shell/state.h"
 
 namespace folio {
@@ -7,5 +10,11 @@ namespace folio {
 // The GOTO command: the index page, an entry typed on it, and the page or
 // chart the entry leads to (after a chart, the index again).
 void GoToIndex(Viewer& viewer);
+
+// The page script of the index.
+inline constexpr std::string_view kGotoFileName = "goto";
+
+// The charts the index leads to, by file name.
+std::vector<std::string_view> ChartsOfTheIndex();
 
 }  // namespace folio

@@ -106,7 +106,7 @@ uint8_t ChooseCommand(Viewer& viewer) {
 void ShowHelp(Viewer& viewer) {
   Pc& pc = viewer.pc;
   pc.display.graphics.ClearDevice();
-  PaintPage("help", pc.display.graphics, pc.speaker, pc.files, viewer.state.page);
+  PaintPage(kHelpFileName, pc.display.graphics, pc.speaker, pc.files, viewer.state.page);
   // One byte only: an extended key's scan code stays for the menu loop.
   pc.keyboard.ReadKey();
 }

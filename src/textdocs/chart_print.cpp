@@ -18,7 +18,7 @@ constexpr std::string_view kResetPrinter = "\x1b@";
 // printed too.
 void PrintChartFile(std::string_view chart_name, Printer& printer, const BookFiles& files) {
   printer.WriteLine(kElitePitch);
-  TextReader chart_file = files.OpenText(chart_name);
+  TextReader chart_file = files.OpenText(chart_name, "chart file");
   while (!chart_file.Eof()) printer.WriteLine(chart_file.ReadLine());
   printer.WriteLine(kResetPrinter);
 }

@@ -75,7 +75,7 @@ void ScrollChart(ChartMemory& chart, TextConsole& console, uint8_t code) {
 // file itself).
 void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles& files) {
   chart.file_name = std::string(chart_file);
-  TextReader chart_text = files.OpenText(chart.file_name);
+  TextReader chart_text = files.OpenText(chart.file_name, "chart file");
   int16_t line_count = 0;
   while (!chart_text.Eof() && line_count < kChartCapacity) {
     chart.lines[static_cast<std::size_t>(line_count)] = chart_text.ReadLine();

@@ -28,8 +28,8 @@ TEST(CommandLineTest, HelpListsEveryOptionOnStandardOutput) {
   const auto result = RunFolio({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  for (const char* option : {"--book", "--headless", "--keys", "--keys-file", "--shots", "--events",
-                             "--printer", "--help", "--version"}) {
+  for (const char* option : {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots",
+                             "--events", "--printer", "--help", "--version"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -48,13 +48,19 @@ struct Refusal {
   const char* what;
   std::vector<std::string> args;  // "@" stands for the scratch folder
   const char* named;              // what the message must mention
+  bool own_book = false;          // the args name the book themselves, without --book
 };
 
 TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
   const std::vector<Refusal> refusals = {
       {"unknown option", {"--headless", "--bogus"}, "--bogus"},
       {"unknown option with a value", {"--colour=4", "--headless"}, "--colour"},
-      {"stray argument", {"--headless", "book"}, "book"},
+      {"--book and a plain book", {"--headless", "book"}, "book"},
+      {"a plain book and --book", {"--headless", "@", "--book", "@"}, "--book"},
+      {"two plain books", {"--headless", "@", "@/a-file"}, "a-file", true},
+      {"plain book that does not exist", {"--headless", "@/nowhere"}, "nowhere", true},
+      {"plain book that is a file", {"@/a-file", "--headless"}, "a-file", true},
+      {"empty plain book", {"--headless", ""}, "book", true},
       {"missing value at the end", {"--headless", "--book"}, "--book"},
       {"missing value before an option", {"--shots", "--headless"}, "--shots"},
       {"book that does not exist", {"--headless", "--book", "@/nowhere"}, "nowhere"},
@@ -83,7 +89,7 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
         args.insert(args.begin(), {option, (scratch / (option + 2)).string()});
       }
     }
-    if (std::find(args.begin(), args.end(), "--book") == args.end()) {
+    if (!refusal.own_book && std::find(args.begin(), args.end(), "--book") == args.end()) {
       args.insert(args.begin(), {"--book", scratch.Path().string()});
     }
 

@@ -80,7 +80,7 @@ TEST_F(HeadlessRunTest, AMissingPageIsRunTimeError2OnStandardOutput) {
       << result.out;
   EXPECT_EQ(result.out.rfind("Runtime error 002 at ", 0), 0u) << result.out;
   EXPECT_EQ(result.out.substr(result.out.size() - 3), ".\r\n");
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, "folio: page file \"0\" not found in " + book_.Path().string() + "/\n");
 }
 
 // The order form from page 0, printed; the run then ends at the menu.
@@ -102,7 +102,8 @@ TEST_F(HeadlessRunTest, AFailingPrinterIsRunTimeError160) {
   const auto result = Run({.keys = kPrintOrderForm, .printer = work_.Path()});
   EXPECT_EQ(result.status, 160);
   EXPECT_EQ(result.out.rfind("Runtime error 160 at ", 0), 0u) << result.out;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, "folio: cannot write to the printer file " + work_.Path().string() +
+                            ": Is a directory\n");
 }
 
 }  // namespace

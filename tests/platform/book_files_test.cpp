@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/folder_book_files.h"
 #include "platform/memory_book_files.h"
@@ -64,7 +66,7 @@ class BookFilesContract : public ::testing::TestWithParam<BookKind> {
 
 int OpenStatus(const BookFiles& files, std::string_view name) {
   try {
-    files.OpenText(name);
+    files.OpenText(name, "page file");
   } catch (const RunTimeError& error) {
     return error.Status();
   }
@@ -73,7 +75,7 @@ int OpenStatus(const BookFiles& files, std::string_view name) {
 
 TEST_P(BookFilesContract, ReadsWhatWasPutOrReplaced) {
   book_->Put("12", "first\r\nsecond\r\n");
-  TextReader reader = files_.OpenText("12");
+  TextReader reader = files_.OpenText("12", "page file");
   EXPECT_EQ(reader.ReadLine(), "first");
   EXPECT_EQ(reader.ReadLine(), "second");
   EXPECT_TRUE(reader.Eof());
@@ -113,6 +115,52 @@ TEST_P(BookFilesContract, OnlyPlainNamesAreReached) {
   }
 }
 
+// As DOS did: an exact name wins, otherwise the one name equal ignoring
+// case; two such names and no exact one open nothing.
+TEST_P(BookFilesContract, NamesAreFoundWhateverTheirCase) {
+  book_->Put("HELP", "upper help\r\n");
+  book_->Put("goto", "lower goto\r\n");
+  book_->Put("GOTO", "upper goto\r\n");
+  book_->Put("Parts", "one");
+  book_->Put("PARTS", "other");
+  book_->Put("Resume", "4\r\n");
+  EXPECT_EQ(files_.OpenText("help", "page file").ReadLine(), "upper help");
+  EXPECT_EQ(files_.OpenText("Help", "page file").ReadLine(), "upper help");
+  EXPECT_EQ(files_.OpenText("goto", "page file").ReadLine(), "lower goto");
+  EXPECT_EQ(files_.OpenText("GOTO", "page file").ReadLine(), "upper goto");
+  EXPECT_TRUE(files_.Exists("help"));
+  EXPECT_EQ(OpenStatus(files_, "parts"), kErrorFileNotFound);
+  EXPECT_FALSE(files_.Exists("parts"));
+
+  // Replaced under the name the file has; a new file under the name given.
+  EXPECT_EQ(files_.ReplaceWhole("resume", "9\r\n"), 0);
+  EXPECT_EQ(files_.ReplaceWhole("spokes", "new"), 0);
+  std::string bytes;
+  EXPECT_EQ(files_.ReadWhole("RESUME", bytes), 0);
+  EXPECT_EQ(bytes, "9\r\n");
+  std::vector<std::string> names = files_.Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"GOTO", "HELP", "PARTS", "Parts", "Resume", "goto",
+                                             "spokes"}));
+}
+
+std::string OpenCause(const BookFiles& files, std::string_view name, std::string_view kind) {
+  try {
+    files.OpenText(name, kind);
+  } catch (const RunTimeError& error) {
+    return error.Cause();
+  }
+  return "no error";
+}
+
+TEST_P(BookFilesContract, AFailedOpenNamesTheFileAndTheBookInItsCause) {
+  book_->PutFolder("parts");
+  EXPECT_EQ(OpenCause(files_, "6", "page file"), "page file \"6\" not found in " + files_.Where());
+  EXPECT_EQ(OpenCause(files_, "PARTS", "chart file"),
+            "chart file \"PARTS\" in " + files_.Where() + " cannot be read: Is a directory");
+  EXPECT_FALSE(files_.Where().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BookFilesContract,
     ::testing::Values(
@@ -122,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 int OpenFailure(const BookFiles& folder, std::string_view name) {
   try {
-    folder.OpenText(name);
+    folder.OpenText(name, "page file");
   } catch (const RunTimeError& error) {
     return error.Status();
   }
@@ -132,7 +180,7 @@ int OpenFailure(const BookFiles& folder, std::string_view name) {
 TEST(FolderBookFilesTest, OpenTextReadsFromTheBookFolder) {
   TempDir book;
   book.Write("12", "first\r\nsecond\r\n");
-  TextReader reader = FolderBookFiles(book.Path()).OpenText("12");
+  TextReader reader = FolderBookFiles(book.Path()).OpenText("12", "page file");
   EXPECT_EQ(reader.ReadLine(), "first");
   EXPECT_EQ(reader.ReadLine(), "second");
   EXPECT_TRUE(reader.Eof());

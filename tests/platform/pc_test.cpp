@@ -163,7 +163,7 @@ TEST(KeyboardTest, ScriptFirstThenTheRealKeyboardWithoutShots) {
 TEST_F(PcTest, PrinterAndBookFolderFollowTheSetup) {
   Pc& pc = MakePc();
   dir_.Write("help", "line\r\n");
-  EXPECT_EQ(pc.files.OpenText("help").ReadLine(), "line");
+  EXPECT_EQ(pc.files.OpenText("help", "page file").ReadLine(), "line");
   EXPECT_FALSE(dir_.Exists("lpt1.prn"));
   pc.printer.WriteLine("order");
   EXPECT_EQ(dir_.Read("lpt1.prn"), "order\r\n");

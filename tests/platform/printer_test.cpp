@@ -68,7 +68,8 @@ TEST(RunTimeErrorTest, DifferentOperationsReportDifferentPlaces) {
   };
   FilePrinter printer(dir.Path());
   const std::string printer_site = site_of([&] { printer.Write("x"); });
-  const std::string file_site = site_of([&] { FolderBookFiles(dir.Path()).OpenText("none"); });
+  const std::string file_site =
+      site_of([&] { FolderBookFiles(dir.Path()).OpenText("none", "page file"); });
   EXPECT_NE(printer_site, "no error");
   EXPECT_NE(file_site, "no error");
   EXPECT_NE(printer_site, file_site);
