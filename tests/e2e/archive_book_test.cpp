@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,58 @@ TEST(ArchivePaths, EntriesLeadingOutOfTheBookArePassedOver) {
     EXPECT_EQ(
         ReadPngShot(shots / "final.png").index == ReadPngShot(dir / "want" / "final.png").index,
         !c.resumes);
+  }
+}
+
+}  // namespace
+}  // namespace folio::testing
+
+namespace folio::testing {
+namespace {
+
+// The position of an archived book goes to $XDG_STATE_HOME/folio/<hash>/,
+// or ~/.local/state/folio/<hash>/ without it, and comes back on RESUME after
+// the archive is renamed and moved; the archive itself is left as it was.
+TEST(ArchiveResume, ThePositionRoundTripsThroughTheStateFolder) {
+  struct Case {
+    const char* name;
+    bool xdg;
+    const char* state_under;  // relative to the temporary folder
+  };
+  for (const Case c :
+       {Case{"xdg", true, "xdg/folio"}, Case{"home", false, "home/.local/state/folio"}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    CopySampleBook(dir / "book");
+    // The folder's own run gives the screen that RESUME to page 12 shows.
+    const HeadlessRun to_page_12{.book = dir / "book", .keys = "nnnnnnnnnnnnq"};
+    ASSERT_EQ(to_page_12.Run().status, 0);
+    ASSERT_EQ(ReadFileBytes(dir / "book" / "resume"), "12\r\n");
+    const HeadlessRun resume{.book = dir / "book", .keys = "R", .shots = dir / "want"};
+    ASSERT_EQ(resume.Run().status, 0);
+    fs::remove(dir / "book" / "resume");
+    Shell(dir / "book", "zip -q ../book.zip *");
+    const std::string archive = ReadFileBytes(dir / "book.zip");
+
+    const ScopedEnv xdg("XDG_STATE_HOME",
+                        c.xdg ? std::optional<std::string>((dir / "xdg").string()) : std::nullopt);
+    const ScopedEnv home("HOME", (dir / "home").string());
+    const RunResult quit = HeadlessRun{.book = dir / "book.zip", .keys = "nnnnnnnnnnnnq"}.Run();
+    ASSERT_EQ(quit.status, 0) << quit.err;
+    const auto state = FolderContents(dir / c.state_under);
+    ASSERT_EQ(state.size(), 1u);
+    EXPECT_TRUE(std::regex_match(state[0].first, std::regex("[0-9a-f]{16}/resume")))
+        << state[0].first;
+    EXPECT_EQ(state[0].second, "12\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "book.zip"), archive);
+
+    fs::create_directory(dir / "moved");
+    fs::rename(dir / "book.zip", dir / "moved" / "renamed.zip");
+    const RunResult resumed =
+        HeadlessRun{.book = dir / "moved" / "renamed.zip", .keys = "R", .shots = dir / "got"}.Run();
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_EQ(ReadPngShot(dir / "got" / "final.png").index,
+              ReadPngShot(dir / "want" / "final.png").index);
   }
 }
 
