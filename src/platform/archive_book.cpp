@@ -26,10 +26,19 @@ std::string Join(const std::vector<std::string>& parts, std::size_t count) {
 }
 
 std::string Shown(std::string_view folder) {
-  return folder.empty() ? "the archive's root" : "\"" + std::string(folder) + "/\"";
+  return folder.empty() ? "the archive's root" : "\"" + OneLine(folder) + "/\"";
 }
 
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  std::string line(text);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+  }
+  return line;
+}
 
 bool HasArchiveSuffix(const std::filesystem::path& path) {
   constexpr std::array<std::string_view, 7> kSuffixes{".zip", ".lzh",    ".lha", ".7z",

@@ -19,6 +19,11 @@ inline constexpr std::uint64_t kArchiveBookLimit = std::uint64_t{64} << 20;
 // .zip, .lzh, .lha, .7z, .tar, .tar.gz or .iso, in any case.
 bool HasArchiveSuffix(const std::filesystem::path& path);
 
+// `text` made fit for a one-line message on a terminal: trailing blanks and
+// line ends dropped, any other control byte shown as "?". Names and the
+// reader's messages come from the archive, which may hold anything.
+std::string OneLine(std::string_view text);
+
 // An archive entry's path as its folder names and file name, with "." parts
 // and doubled or trailing slashes dropped; nothing for a path that could
 // lead out of the book: an absolute one, one with "..", a backslash or a

@@ -68,6 +68,8 @@ TEST(ArchiveRootChoice, TheOneFolderHoldingPageZero) {
       {{{"a", "0"}, {"b", "0"}}, "", "holds two books, in \"a/\" and \"b/\""},
       {{{"b", "0"}, {"0"}, {"c", "0"}}, "", "holds two books, in the archive's root and \"b/\""},
       {{{"a", "0"}, {"a", "0"}}, "a", ""},  // the same entry twice is one book
+      // Names from the archive cannot break the message's line.
+      {{{"a\nb", "0"}, {"c\x1b[2J", "0"}}, "", "holds two books, in \"a?b/\" and \"c?[2J/\""},
   };
   for (const Case& c : cases) {
     const ArchiveRoot root = ChooseArchiveRoot(c.files);
@@ -78,6 +80,13 @@ TEST(ArchiveRootChoice, TheOneFolderHoldingPageZero) {
   EXPECT_EQ(NameInFolder({"0"}, ""), "0");
   EXPECT_EQ(NameInFolder({"b", "c", "0"}, "b"), std::nullopt);
   EXPECT_EQ(NameInFolder({"0"}, "b"), std::nullopt);
+}
+
+TEST(ArchiveMessage, OneLineWithoutControlBytes) {
+  EXPECT_EQ(OneLine("ZIP data is wrong (read 2, expected 1)\n"),
+            "ZIP data is wrong (read 2, expected 1)");
+  EXPECT_EQ(OneLine("a\r\nb\tc\x7f \n\n"), "a??b?c?");
+  EXPECT_EQ(OneLine(""), "");
 }
 
 TEST(ArchiveCollector, CountsEveryByteReadAgainstTheLimit) {

@@ -17,7 +17,7 @@ using Opener = std::function<int(archive*)>;
 
 std::string LibraryError(archive* reader, std::string_view otherwise) {
   const char* text = archive_error_string(reader);
-  return "is not a readable archive (" + std::string(text != nullptr ? text : otherwise) + ")";
+  return "is not a readable archive (" + OneLine(text != nullptr ? text : otherwise) + ")";
 }
 
 // A reader for the kinds of archive folio opens, and only those: every
