@@ -51,9 +51,12 @@ bool IsPlainFile(archive_entry* entry) {
          archive_entry_symlink(entry) == nullptr;
 }
 
-const char* EntryPath(archive_entry* entry) {
+// An entry may come with no path at all: it is then an empty one, which no
+// book file has.
+std::string_view EntryPath(archive_entry* entry) {
   const char* path = archive_entry_pathname_utf8(entry);
-  return path != nullptr ? path : archive_entry_pathname(entry);
+  if (path == nullptr) path = archive_entry_pathname(entry);
+  return path != nullptr ? path : "";
 }
 
 // The next entry, or nothing at the end; a failure sets `error`.
