@@ -41,13 +41,33 @@ fuzzers=(
   key_script_fuzzer:key_script
   pascal_val_fuzzer:pascal_val
   viewer_fuzzer:viewer
+  archive_book_fuzzer:archive
 )
 
 mkdir -p "$build/findings"
 
+# The archive fuzzer's seeds are made here from three files of the sample
+# book, one archive of each kind, rather than kept in the tree.
+archive_seeds=$build/seeds/archive
+rm -rf "$archive_seeds" "$build/seeds/book"
+mkdir -p "$archive_seeds" "$build/seeds/book/b"
+cp book/0 book/help book/goto "$build/seeds/book/b/"
+(
+  cd "$build/seeds/book"
+  seeds=../archive
+  zip -qr "$seeds/b.zip" b
+  zip -qr -P x "$seeds/locked.zip" b
+  lha -aq "$seeds/b.lzh" b >/dev/null 2>&1
+  7zz a -bd "$seeds/b.7z" b >/dev/null
+  tar cf "$seeds/b.tar" b
+  tar czf "$seeds/b.tar.gz" b
+  genisoimage -quiet -R -J -o "$seeds/b.iso" -graft-points b/=b
+)
+
 # Runs one fuzzer; its output goes to build-fuzz/<fuzzer>.log.
 run_fuzzer() {
   local fuzzer=$1 seeds=fuzz/corpus/$2
+  if [ ! -d "$seeds" ]; then seeds=$build/seeds/$2; fi
   # New inputs go to a corpus of the build's own, so the seeds stay as they
   # are in the tree and later runs start from what earlier runs found.
   local corpus=$build/corpus/$2

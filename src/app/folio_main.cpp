@@ -10,10 +10,10 @@
 #include "app/book_names_check.h"
 #include "app/command_line.h"
 #include "app/exit_statuses.h"
+#include "app/open_book.h"
 #include "app/run_pc.h"
 #include "app/run_setup.h"
 #include "platform/file_printer.h"
-#include "platform/folder_book_files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/sdl/window_host.h"
 
@@ -24,17 +24,6 @@ namespace {
 int Fail(const std::string& message, int status) {
   std::cerr << "folio: " << message << '\n';
   return status;
-}
-
-// The window is named after the book's folder, so that two open books can be
-// told apart.
-std::string WindowTitle(const std::filesystem::path& book_dir) {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::weakly_canonical(book_dir, error);
-  if (error) folder = book_dir;
-  std::string name = folder.filename().string();
-  if (name.empty()) name = folder.string();
-  return "folio - " + name;
 }
 
 }  // namespace
@@ -58,10 +47,12 @@ int FolioMain(int argc, char** argv) {
     const std::optional<RunSetup> setup =
         RunSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
     if (!setup) return Fail(error, kStatusUsage);
-
-    FolderBookFiles files(setup->book_dir, setup->book_where);
-    // Refused before a window opens or anything is written.
-    if (const std::optional<BookRefusal> refusal = CheckBookNames(files)) {
+    // The book is read before any window opens: a book that cannot be opened
+    // ends the run with nothing opened or written.
+    OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
+                               setup->book_where, StateFolder());
+    if (!book.files) return Fail(book.error, book.status);
+    if (const std::optional<BookRefusal> refusal = CheckBookNames(*book.files)) {
       return Fail(refusal->message, refusal->status);
     }
 
@@ -69,14 +60,14 @@ int FolioMain(int argc, char** argv) {
     if (parsed.options.headless) {
       host = std::make_unique<HeadlessHost>();
     } else {
-      host = MakeWindowHost(WindowTitle(setup->book_dir), error);
+      host = MakeWindowHost(book.title, error);
       if (!host) {
         return Fail("no display could be opened (" + error + "); --headless needs none",
                     kStatusUnavailable);
       }
     }
     FilePrinter printer(setup->printer_path, setup->printer_name);
-    return RunPc(*host, files, printer, setup->pc, std::cout, std::cerr);
+    return RunPc(*host, *book.files, printer, setup->pc, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

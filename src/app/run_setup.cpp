@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/archive_book.h"
 #include "platform/key_script.h"
 
 namespace folio {
@@ -22,6 +23,14 @@ bool IsReadableFolder(const std::filesystem::path& path) {
 std::string FolderInWords(std::string folder) {
   if (!folder.ends_with('/')) folder += '/';
   return folder;
+}
+
+// An archive is taken by its name; whether it can be read is found out when
+// it is opened.
+bool IsArchiveFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && HasArchiveSuffix(path) &&
+         ::access(path.c_str(), R_OK) == 0;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
@@ -51,7 +60,7 @@ std::optional<RunSetup> RunSetupFromOptions(const CommandLine& options,
                                             std::string& error) {
   RunSetup setup;
   setup.book_dir = options.book ? start_dir / *options.book : start_dir;
-  if (!IsReadableFolder(setup.book_dir)) {
+  if (!IsReadableFolder(setup.book_dir) && !IsArchiveFile(setup.book_dir)) {
     error = (options.book_is_plain ? "the book \"" + *options.book + "\""
                                    : "--book " + options.book.value_or(".")) +
             " is not a readable folder";

@@ -19,7 +19,7 @@ struct RunSetup {
 };
 
 // Checks the options against the disk and turns them into the run's setup:
-// the book must be a readable folder and the key scripts must parse.
+// the book must be a readable folder or archive and the key scripts must parse.
 // Relative paths are taken from `start_dir`, the folder folio was started
 // from. On failure, `error` holds one line saying what is wrong; nothing has
 // been created or written.

@@ -1,0 +1,68 @@
+#include "app/open_book.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "app/exit_statuses.h"
+#include "platform/archive/archive_reader.h"
+#include "platform/archive_book.h"
+#include "platform/book_hash.h"
+#include "platform/folder_book_files.h"
+#include "platform/memory_book_files.h"
+#include "platform/state_resume_files.h"
+#include "shell/resume.h"
+
+namespace folio {
+
+namespace {
+
+// The window is named after the book's folder or archive, so that two open
+// books can be told apart.
+std::string WindowTitle(const std::filesystem::path& book) {
+  std::error_code error;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(book, error);
+  if (error) canonical = book;
+  std::string name = canonical.filename().string();
+  if (name.empty()) name = canonical.string();
+  return "folio - " + name;
+}
+
+}  // namespace
+
+std::filesystem::path StateFolder() {
+  // Only an absolute XDG_STATE_HOME counts, as the XDG rules say.
+  const char* state_home = std::getenv("XDG_STATE_HOME");
+  if (state_home != nullptr && state_home[0] == '/')
+    return std::filesystem::path(state_home) / "folio";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/')
+    return std::filesystem::path(home) / ".local" / "state" / "folio";
+  return {};
+}
+
+OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
+                    const std::string& where, const std::filesystem::path& state_folder) {
+  OpenedBook opened;
+  opened.title = WindowTitle(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || !HasArchiveSuffix(path)) {
+    opened.files = std::make_unique<FolderBookFiles>(path, where);
+    return opened;
+  }
+  ArchiveBook book = ReadArchiveBook(path);
+  if (!book.error.empty()) {
+    opened.error = shown + " " + book.error;
+    opened.status = kStatusUsage;
+    return opened;
+  }
+  std::filesystem::path state_dir;
+  if (!state_folder.empty())
+    state_dir = state_folder / BookContentsHash(book.files, kResumeFileName);
+  opened.files =
+      std::make_unique<StateResumeFiles>(std::make_unique<MemoryBookFiles>(std::move(book.files), shown),
+                                         std::move(state_dir), std::string(kResumeFileName));
+  return opened;
+}
+
+}  // namespace folio

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/book_files.h"
+
+namespace folio {
+
+// The book a run reads, or why it cannot be opened.
+struct OpenedBook {
+  std::unique_ptr<BookFiles> files;  // empty when the book cannot be opened
+  std::string title;                 // the window's title, after the folder or archive
+  std::string error;                 // one line, without "folio: "
+  int status = 0;                    // the exit status that goes with `error`
+};
+
+// Where positions of books that cannot be written are kept:
+// $XDG_STATE_HOME/folio, or ~/.local/state/folio; empty when neither can be
+// told.
+std::filesystem::path StateFolder();
+
+// Opens the book at `path` (a folder, or an archive by its suffix), as
+// `shown` names it on the command line and `where` in messages ("bike/"). An archive is read whole into
+// memory here; its position is kept under `state_folder`, in a folder named
+// after the book's contents.
+OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
+                    const std::string& where, const std::filesystem::path& state_folder);
+
+}  // namespace folio

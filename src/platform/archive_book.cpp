@@ -1,0 +1,102 @@
+#include "platform/archive_book.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace folio {
+
+namespace {
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+std::string Join(const std::vector<std::string>& parts, std::size_t count) {
+  std::string joined;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) joined += '/';
+    joined += parts[i];
+  }
+  return joined;
+}
+
+std::string Shown(std::string_view folder) {
+  return folder.empty() ? "the archive's root" : "\"" + OneLine(folder) + "/\"";
+}
+
+}  // namespace
+
+std::string OneLine(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  std::string line(text);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+  }
+  return line;
+}
+
+bool HasArchiveSuffix(const std::filesystem::path& path) {
+  constexpr std::array<std::string_view, 7> kSuffixes{".zip", ".lzh",    ".lha", ".7z",
+                                                      ".tar", ".tar.gz", ".iso"};
+  const std::string name = path.filename().string();
+  return std::any_of(kSuffixes.begin(), kSuffixes.end(), [&](std::string_view suffix) {
+    return name.size() > suffix.size() && EndsWithNoCase(name, suffix);
+  });
+}
+
+std::optional<std::vector<std::string>> SafeArchivePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return std::nullopt;
+  if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+    return std::nullopt;
+  std::vector<std::string> parts;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    if (part == "..") return std::nullopt;
+    if (!part.empty() && part != ".") parts.emplace_back(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  if (parts.empty()) return std::nullopt;
+  return parts;
+}
+
+ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files) {
+  std::vector<std::string> holders;
+  for (const std::vector<std::string>& path : files) {
+    if (path.empty() || path.back() != "0") continue;
+    std::string folder = Join(path, path.size() - 1);
+    if (std::find(holders.begin(), holders.end(), folder) == holders.end())
+      holders.push_back(std::move(folder));
+  }
+  if (holders.size() > 1) {
+    std::sort(holders.begin(), holders.end());
+    return {"", "holds two books, in " + Shown(holders[0]) + " and " + Shown(holders[1])};
+  }
+  return {holders.empty() ? "" : holders.front(), ""};
+}
+
+std::optional<std::string> NameInFolder(const std::vector<std::string>& path,
+                                        std::string_view folder) {
+  if (path.empty() || Join(path, path.size() - 1) != folder) return std::nullopt;
+  return path.back();
+}
+
+void ArchiveBookCollector::Begin(const std::string& name) {
+  current_ = &files_[name];
+  current_->clear();
+}
+
+bool ArchiveBookCollector::Append(std::string_view bytes) {
+  if (bytes.size() > limit_ - read_) return false;
+  read_ += bytes.size();
+  if (current_ != nullptr) current_->append(bytes);
+  return true;
+}
+
+}  // namespace folio

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace folio {
+
+// The most that the files of a book read out of an archive may take in
+// memory: an archive is untrusted, and a small one can claim or unpack to
+// far more.
+inline constexpr std::uint64_t kArchiveBookLimit = std::uint64_t{64} << 20;
+
+// Whether `path` names a file that is read as an archive by its suffix:
+// .zip, .lzh, .lha, .7z, .tar, .tar.gz or .iso, in any case.
+bool HasArchiveSuffix(const std::filesystem::path& path);
+
+// `text` made fit for a one-line message on a terminal: trailing blanks and
+// line ends dropped, any other control byte shown as "?". Names and the
+// reader's messages come from the archive, which may hold anything.
+std::string OneLine(std::string_view text);
+
+// An archive entry's path as its folder names and file name, with "." parts
+// and doubled or trailing slashes dropped; nothing for a path that could
+// lead out of the book: an absolute one, one with "..", a backslash or a
+// NUL, or an empty one.
+std::optional<std::vector<std::string>> SafeArchivePath(std::string_view path);
+
+// The folder of the archive that is the book, as a path with "/" between
+// its parts ("" for the archive's root), or a one-line error.
+struct ArchiveRoot {
+  std::string folder;
+  std::string error;
+};
+
+// The book is the one folder, the root included, that holds page "0"; with
+// none, the root (which then is no book, or one that lacks its first page).
+// `files` holds the safe paths of the archive's files.
+ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files);
+
+// The file name of `path` when the file lies directly in `folder`.
+std::optional<std::string> NameInFolder(const std::vector<std::string>& path,
+                                        std::string_view folder);
+
+// The book's files as they are read out of an archive, bounded by the bytes
+// actually read, whatever the archive's headers say.
+class ArchiveBookCollector {
+ public:
+  explicit ArchiveBookCollector(std::uint64_t limit = kArchiveBookLimit) : limit_(limit) {}
+
+  // A file begins; a name met again starts over with no bytes, as the later
+  // entry of an archive replaces the earlier one when unpacked.
+  void Begin(const std::string& name);
+  // More bytes of the file last begun. False, with nothing added, once the
+  // bytes read in all would pass the limit.
+  bool Append(std::string_view bytes);
+
+  std::uint64_t BytesRead() const { return read_; }
+  std::map<std::string, std::string, std::less<>> TakeFiles() { return std::move(files_); }
+
+ private:
+  std::uint64_t limit_;
+  std::uint64_t read_ = 0;
+  std::map<std::string, std::string, std::less<>> files_;
+  std::string* current_ = nullptr;
+};
+
+}  // namespace folio
