@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/book_names_check.h"
@@ -13,6 +14,7 @@
 #include "app/open_book.h"
 #include "app/run_pc.h"
 #include "app/run_setup.h"
+#include "app/window_session.h"
 #include "platform/file_printer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/sdl/window_host.h"
@@ -48,26 +50,32 @@ int FolioMain(int argc, char** argv) {
         RunSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
     if (!setup) return Fail(error, kStatusUsage);
     // The book is read before any window opens: a book that cannot be opened
-    // ends the run with nothing opened or written.
+    // ends the run with nothing opened or written...
     OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
                                setup->book_where, StateFolder());
     if (!book.files) return Fail(book.error, book.status);
     if (const std::optional<BookRefusal> refusal = CheckBookNames(*book.files)) {
-      return Fail(refusal->message, refusal->status);
+      // ...except a window started where there is no book, as from a
+      // desktop's menu: its start screen says how to open one.
+      const bool start_screen =
+          !parsed.options.headless && !parsed.options.book && refusal->status == kStatusNoInput;
+      if (!start_screen) return Fail(refusal->message, refusal->status);
+      book.files.reset();
+      book.title = "folio";
     }
 
-    std::unique_ptr<Host> host;
-    if (parsed.options.headless) {
-      host = std::make_unique<HeadlessHost>();
-    } else {
-      host = MakeWindowHost(book.title, error);
-      if (!host) {
-        return Fail("no display could be opened (" + error + "); --headless needs none",
-                    kStatusUnavailable);
-      }
-    }
     FilePrinter printer(setup->printer_path, setup->printer_name);
-    return RunPc(*host, *book.files, printer, setup->pc, std::cout, std::cerr);
+    if (parsed.options.headless) {
+      HeadlessHost host;
+      return RunPc(host, *book.files, printer, setup->pc, std::cout, std::cerr);
+    }
+    std::unique_ptr<Host> host = MakeWindowHost(book.title, error);
+    if (!host) {
+      return Fail("no display could be opened (" + error + "); --headless needs none",
+                  kStatusUnavailable);
+    }
+    return RunWindowSession(*host, std::move(book.files), printer, setup->pc, StateFolder(),
+                            std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

@@ -19,7 +19,7 @@ int ReportRunTimeError(const RunTimeError& error, Host& host, std::ostream& out,
   const std::string report = error.Report();
   out << report << std::flush;
   if (!error.Cause().empty()) err << "folio: " << error.Cause() << '\n' << std::flush;
-  host.ShowFatalReport(report);
+  host.ShowFatalReport(report, error.Cause());
   return error.Status();
 }
 

@@ -6,10 +6,10 @@
 
 namespace folio {
 
-EventLog::EventLog(const Host& host, const std::optional<std::filesystem::path>& path)
+EventLog::EventLog(const Host& host, const std::optional<std::filesystem::path>& path, bool append)
     : host_(host) {
   if (!path) return;
-  out_.emplace(*path, std::ios::binary | std::ios::trunc);
+  out_.emplace(*path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!*out_) throw OutputFailure("cannot write events to " + path->string());
 }
 

@@ -13,7 +13,9 @@ namespace folio {
 // Without a file every call does nothing.
 class EventLog {
  public:
-  EventLog(const Host& host, const std::optional<std::filesystem::path>& path);
+  // `append`: the file already holds the events of an earlier book of the
+  // same run, which are kept.
+  EventLog(const Host& host, const std::optional<std::filesystem::path>& path, bool append = false);
 
   void Tone(int hz);
   void Silence();

@@ -19,8 +19,8 @@ class Host {
   // when the key script has run out.
   virtual bool HasKeyboard() const = 0;
   // Blocks until the next real key press, presenting `display` while it
-  // waits. Only called when HasKeyboard(). May throw WindowClosed or
-  // CtrlBreakExit.
+  // waits. Only called when HasKeyboard(). May throw WindowClosed,
+  // CtrlBreakExit or BookDropped.
   virtual Key WaitKey(const Display& display) = 0;
   // Lets `ms` milliseconds pass: real time in a window (keys pressed
   // meanwhile are kept for later reads), simulated time headless.
@@ -30,8 +30,12 @@ class Host {
   // The PC speaker. `hz` is above 18.
   virtual void StartTone(int hz) = 0;
   virtual void StopTone() = 0;
-  // A run-time error ends the run; a window shows its report to the reader.
-  virtual void ShowFatalReport(const std::string& /*report*/) {}
+  // A run-time error ends the run; a window shows its report and its cause
+  // (empty when not known) to the reader until a key is pressed or the
+  // window is closed.
+  virtual void ShowFatalReport(const std::string& /*report*/, const std::string& /*cause*/) {}
+  // The book now being read, for the window's title.
+  virtual void NameBook(const std::string& /*title*/) {}
 };
 
 }  // namespace folio

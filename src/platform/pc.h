@@ -23,6 +23,8 @@ struct PcSetup {
   std::deque<Key> key_script;
   std::optional<std::filesystem::path> shots_dir;
   std::optional<std::filesystem::path> events_path;
+  // A later book of the same run: its events follow the earlier ones.
+  bool append_events = false;
 };
 
 // The PC the viewer runs on. The viewer reaches the machine only through

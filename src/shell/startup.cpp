@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/book_dropped.h"
 #include "platform/runtime_error.h"
 #include "shell/menu_loop.h"
 #include "shell/resume.h"
@@ -37,6 +38,10 @@ void RunViewer(Pc& pc) {
   } catch (const WindowClosed&) {
     // Closing the window is quitting: the page is kept for RESUME. There is
     // no screen left to tell the reader when that fails.
+    RecordResumePosition(state.current_page, pc.files);
+    throw;
+  } catch (const BookDropped&) {
+    // Leaving for a dropped book is quitting this one.
     RecordResumePosition(state.current_page, pc.files);
     throw;
   }

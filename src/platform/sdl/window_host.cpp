@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/book_dropped.h"
+#include "platform/fatal_screen.h"
 #include "platform/runtime_error.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/pause_schedule.h"
@@ -89,6 +91,13 @@ class WindowHost final : public Host {
     for (;;) {
       DrainEvents();
       if (closed_) throw WindowClosed();
+      if (dropped_) {
+        // Keys pressed before the drop were meant for the book being left.
+        keys_.clear();
+        std::filesystem::path path = std::move(*dropped_);
+        dropped_.reset();
+        throw BookDropped(std::move(path));
+      }
       if (!keys_.empty()) {
         const Key key = keys_.front();
         keys_.pop_front();
@@ -129,13 +138,28 @@ class WindowHost final : public Host {
 
   void StopTone() override { speaker_->Stop(); }
 
-  void ShowFatalReport(const std::string& report) override {
+  void ShowFatalReport(const std::string& report, const std::string& cause) override {
     speaker_->Stop();
-    std::string text = report;
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "folio", text.c_str(),
-                             closed_ ? nullptr : window_);
+    if (closed_) return;
+    // Drawn by folio itself in the PC's text mode, so that it needs nothing
+    // of the desktop (a message box wants fonts the machine may lack).
+    Display screen;
+    screen.mode = VideoMode::kText;
+    WriteFatalScreen(report, cause, screen.text);
+    // Only a key pressed once the report shows closes it.
+    keys_.clear();
+    dropped_.reset();
+    for (;;) {
+      DrainEvents();
+      if (closed_ || !keys_.empty()) break;
+      const TimePoint now = Clock::now();
+      Refresh(screen, now);
+      Sleep(NextBlink(screen, now));
+    }
+    shown_display_ = nullptr;
   }
+
+  void NameBook(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
 
  private:
   void DrainEvents() {
@@ -174,6 +198,14 @@ class WindowHost final : public Host {
         break;
       case SDL_TEXTINPUT:
         translator_.TextInput(event.text.text, keys_);
+        break;
+      case SDL_DROPFILE:
+        // A later drop wins: it is the book the reader chose last.
+        dropped_ = std::filesystem::path(event.drop.file);
+        SDL_free(event.drop.file);
+        break;
+      case SDL_DROPTEXT:
+        SDL_free(event.drop.file);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -247,7 +279,8 @@ class WindowHost final : public Host {
   std::unique_ptr<SpeakerOutput> speaker_ = std::make_unique<SpeakerOutput>();
   TimePoint start_;
   KeyTranslator translator_;
-  std::deque<Key> keys_;  // pressed and not read yet, in order
+  std::deque<Key> keys_;                          // pressed and not read yet, in order
+  std::optional<std::filesystem::path> dropped_;  // dropped and not acted on yet
   ScreenPicture picture_;
   // The PC's display, as the waits were given it: the same for the whole run.
   const Display* shown_display_ = nullptr;

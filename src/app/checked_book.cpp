@@ -1,0 +1,24 @@
+#include "app/checked_book.h"
+
+#include <optional>
+#include <string>
+
+#include "app/book_names_check.h"
+
+namespace folio {
+
+OpenedBook OpenCheckedBook(const std::filesystem::path& path,
+                           const std::filesystem::path& state_folder) {
+  std::string where = path.string();
+  if (!where.ends_with('/')) where += '/';
+  OpenedBook opened = OpenBook(path, path.string(), where, state_folder);
+  if (!opened.files) return opened;
+  if (const std::optional<BookRefusal> refusal = CheckBookNames(*opened.files)) {
+    opened.files.reset();
+    opened.error = refusal->message;
+    opened.status = refusal->status;
+  }
+  return opened;
+}
+
+}  // namespace folio

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/open_book.h"
+
+namespace folio {
+
+// Opens the folder or archive at `path` as a book and checks its names, as
+// a book named on the command line is: the book, or in `error` why it cannot
+// be read (its files then empty).
+OpenedBook OpenCheckedBook(const std::filesystem::path& path,
+                           const std::filesystem::path& state_folder);
+
+}  // namespace folio

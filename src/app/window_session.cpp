@@ -1,0 +1,50 @@
+#include "app/window_session.h"
+
+#include <string>
+#include <utility>
+
+#include "app/checked_book.h"
+#include "app/run_pc.h"
+#include "app/start_screen.h"
+#include "platform/book_dropped.h"
+#include "platform/runtime_error.h"
+
+namespace folio {
+
+namespace {
+
+constexpr const char* kNoBookTitle = "folio";
+
+}  // namespace
+
+int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
+                     const std::filesystem::path& state_folder, std::ostream& out,
+                     std::ostream& err) {
+  std::string problem;  // why the last dropped thing could not be read
+  for (;;) {
+    std::filesystem::path dropped;
+    if (!book) {
+      try {
+        dropped = WaitForDroppedBook(host, problem);
+      } catch (const ProgramExit& ending) {
+        return ending.Status();
+      }
+    } else {
+      try {
+        return RunPc(host, *book, printer, setup, out, err);
+      } catch (const BookDropped& drop) {
+        // The viewer kept this book's page on leaving it.
+        dropped = drop.Path();
+      }
+      // The script's keys were read in the book left; its events stay.
+      setup.key_script.clear();
+      setup.append_events = true;
+    }
+    OpenedBook opened = OpenCheckedBook(dropped, state_folder);
+    book = std::move(opened.files);
+    problem = opened.error;
+    host.NameBook(book ? opened.title : kNoBookTitle);
+  }
+}
+
+}  // namespace folio
