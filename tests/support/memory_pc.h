@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "platform/book_dropped.h"
 #include "platform/host.h"
 #include "platform/memory_book_files.h"
 #include "platform/memory_printer.h"
@@ -19,27 +22,48 @@
 
 namespace folio::testing {
 
+// What the reader of a fake window does next: press a key or drop a book.
+struct DropBook {
+  std::filesystem::path path;
+};
+using ReaderAction = std::variant<Key, DropBook>;
+
 // The one fake host of the tests: a clock that only moves on pauses, and a
 // record of what the speaker and the pauses asked of it, in order. Made
 // plain, it has no keyboard of its own (a headless run); made as a window,
-// its reader presses `keys` once the script is used up and then closes it.
+// its reader presses `keys` (or does `actions`) once the script is used up
+// and then closes it.
 class RecordingHost : public Host {
  public:
   RecordingHost() = default;
   static RecordingHost Window(std::deque<Key> keys) {
+    return Reader(std::deque<ReaderAction>(keys.begin(), keys.end()));
+  }
+  static RecordingHost Reader(std::deque<ReaderAction> actions) {
     RecordingHost host;
     host.window_ = true;
-    host.window_keys_ = std::move(keys);
+    host.window_actions_ = std::move(actions);
     return host;
   }
 
   bool HasKeyboard() const override { return window_; }
-  Key WaitKey(const Display&) override {
+  Key WaitKey(const Display& display) override {
     if (!window_) throw KeyScriptEnded();
-    if (window_keys_.empty()) throw WindowClosed();
-    const Key key = window_keys_.front();
-    window_keys_.pop_front();
-    return key;
+    if (display.mode == VideoMode::kText) {
+      std::string screen;
+      for (int row = 1; row <= TextConsole::kRows; ++row)
+        screen += display.text.RowText(row) + "\n";
+      text_screens.push_back(std::move(screen));
+    }
+    if (window_actions_.empty()) throw WindowClosed();
+    const ReaderAction action = window_actions_.front();
+    window_actions_.pop_front();
+    if (const auto* drop = std::get_if<DropBook>(&action)) throw BookDropped(drop->path);
+    return std::get<Key>(action);
+  }
+  void NameBook(const std::string& title) override { titles.push_back(title); }
+  void ShowFatalReport(const std::string& report, const std::string& cause) override {
+    fatal_reports.push_back(report + cause);
   }
   void Wait(uint32_t ms, const Display&) override {
     now_ms_ += ms;
@@ -50,11 +74,14 @@ class RecordingHost : public Host {
   void StopTone() override { log.push_back("silence"); }
 
   std::vector<std::string> log;
+  std::vector<std::string> text_screens;   // each text screen a key was waited for on
+  std::vector<std::string> titles;         // the books named, in order
+  std::vector<std::string> fatal_reports;  // report and cause of each
 
  private:
   uint64_t now_ms_ = 0;
   bool window_ = false;
-  std::deque<Key> window_keys_;
+  std::deque<ReaderAction> window_actions_;
 };
 
 // The test book of WriteTestBook as file names and bytes.

@@ -1,0 +1,155 @@
+// Books in a window one after another: the start screen when there is none,
+// each book dropped onto the window opened in turn, the page of the book
+// left kept as on quitting. The window is a fake one whose reader presses
+// keys and drops books.
+
+#include "app/window_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/checked_book.h"
+#include "platform/key.h"
+#include "platform/memory_printer.h"
+#include "support/folio_test_support.h"
+#include "support/memory_pc.h"
+
+namespace folio::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Key kDown = Key::Extended(kDownScan);
+
+struct Session {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state) {
+  std::unique_ptr<BookFiles> files;
+  if (!book.empty()) {
+    OpenedBook opened = OpenCheckedBook(book, state);
+    EXPECT_TRUE(opened.files) << opened.error;
+    files = std::move(opened.files);
+  }
+  MemoryPrinter printer;
+  std::ostringstream out;
+  std::ostringstream err;
+  Session session;
+  session.status = RunWindowSession(host, std::move(files), printer, {}, state, out, err);
+  session.out = out.str();
+  session.err = err.str();
+  return session;
+}
+
+class WindowSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteTestBook(first_.Path());
+    WriteTestBook(second_.Path());
+  }
+  std::string SecondTitle() const { return "folio - " + second_.Path().filename().string(); }
+
+  TempDir first_;
+  TempDir second_;
+  TempDir state_;
+};
+
+TEST_F(WindowSessionTest, ADroppedBookKeepsThePageLeftAndStartsTheViewerAfresh) {
+  auto host = RecordingHost::Reader({kDown, kDown, DropBook{second_.Path()}, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path());
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(first_.Read("resume"), "2\r\n");
+  // Page 0 again, then one page on: nothing of the first book's state stays.
+  EXPECT_EQ(second_.Read("resume"), "1\r\n");
+  EXPECT_EQ(host.titles, std::vector<std::string>{SecondTitle()});
+  EXPECT_EQ(session.out, "");
+  EXPECT_EQ(session.err, "");
+}
+
+// Things dropped that are no book: the start screen says why, and the next
+// drop is opened.
+struct NotABook {
+  const char* name;
+  const char* file;   // made in the folder dropped, or the file dropped itself
+  const char* bytes;  // of that file
+  bool drop_file;     // drop the file rather than its folder
+  const char* shown;  // the start screen's words for it
+};
+
+class NotABookTest : public WindowSessionTest, public ::testing::WithParamInterface<NotABook> {};
+
+TEST_P(NotABookTest, TheStartScreenSaysWhyAndTheNextDropOpens) {
+  const NotABook& thing = GetParam();
+  TempDir dropped;
+  dropped.Write(thing.file, thing.bytes);
+  const fs::path path = thing.drop_file ? dropped / thing.file : dropped.Path();
+  // Dropped while reading, and again on the start screen it leads to.
+  auto host = RecordingHost::Reader(
+      {kDown, DropBook{path}, DropBook{path}, DropBook{second_.Path()}, kDown, kDown, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path());
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(first_.Read("resume"), "1\r\n");
+  EXPECT_EQ(second_.Read("resume"), "3\r\n");
+  EXPECT_EQ(host.titles, (std::vector<std::string>{"folio", "folio", SecondTitle()}));
+  ASSERT_EQ(host.text_screens.size(), 2u);
+  for (const std::string& screen : host.text_screens) {
+    EXPECT_NE(screen.find("No book is open."), std::string::npos) << screen;
+    EXPECT_NE(screen.find(thing.shown), std::string::npos) << screen;
+    EXPECT_NE(screen.find(path.filename().string()), std::string::npos) << screen;
+  }
+  EXPECT_TRUE(fs::is_empty(state_.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropped, NotABookTest,
+                         ::testing::Values(NotABook{"a_folder_of_other_files", "readme.txt",
+                                                    "hello", false, "no book in"},
+                                           NotABook{"a_text_file", "notes.txt", "hello", true,
+                                                    "no book in"},
+                                           NotABook{"a_corrupt_archive", "book.zip",
+                                                    "PK\x03\x04 not really", true, "book.zip"}),
+                         NameField{});
+
+// The start screen, with no book given, ends the way the viewer would.
+struct StartScreenEnding {
+  const char* name;
+  std::vector<ReaderAction> actions;
+  int status;
+};
+
+class StartScreenTest : public ::testing::TestWithParam<StartScreenEnding> {};
+
+TEST_P(StartScreenTest, EndsTheRunWithNothingWritten) {
+  const StartScreenEnding& ending = GetParam();
+  TempDir state;
+  auto host = RecordingHost::Reader({ending.actions.begin(), ending.actions.end()});
+  const Session session = RunSession(host, {}, state.Path());
+  EXPECT_EQ(session.status, ending.status);
+  EXPECT_EQ(session.out, "");
+  EXPECT_EQ(session.err, "");
+  EXPECT_TRUE(host.titles.empty());
+  EXPECT_TRUE(fs::is_empty(state.Path()));
+  ASSERT_FALSE(host.text_screens.empty());
+  EXPECT_NE(host.text_screens.front().find("folio BOOK"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StartScreenTest,
+                         ::testing::Values(StartScreenEnding{"esc", {Key::Char(kEscKey)}, 0},
+                                           StartScreenEnding{
+                                               "other_keys_then_esc",
+                                               {Key::Char('x'), kDown, Key::Char(kEnterKey),
+                                                Key::Char(kEscKey)},
+                                               0},
+                                           StartScreenEnding{"ctrl_break", {Key::Break()}, 255},
+                                           StartScreenEnding{"window_closed", {}, 0}),
+                         NameField{});
+
+}  // namespace
+}  // namespace folio::testing
