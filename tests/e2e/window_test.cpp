@@ -2,6 +2,7 @@
 // screenshots of the window (ImageMagick's import), and the window closed the
 // way a window manager closes it. Skipped where Xvfb cannot run.
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/start_screen.h"
+#include "platform/book_dropped.h"
+#include "platform/display.h"
+#include "platform/fatal_screen.h"
+#include "platform/runtime_error.h"
+#include "platform/sdl/screen_picture.h"
+#include "platform/sdl/window_host.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 
@@ -229,6 +238,40 @@ int Differences(const PngShot& a, const PngShot& b) {
   return count;
 }
 
+// Which pixels of a text screen are lit, at 640x400.
+using TextPixels = std::vector<bool>;
+
+TextPixels TextScreenFromWindow(const Image& image) {
+  const Area area = FourByThreeIn(image.width, image.height);
+  TextPixels lit(640 * 400);
+  for (int y = 0; y < 400; ++y) {
+    const int window_y = area.y + static_cast<int>((y + 0.5) * area.height / 400);
+    for (int x = 0; x < 640; ++x) {
+      const int window_x = area.x + static_cast<int>((x + 0.5) * area.width / 640);
+      lit[static_cast<std::size_t>(y) * 640 + x] = image.Brightness(window_x, window_y) > 80;
+    }
+  }
+  return lit;
+}
+
+// The text screen as folio draws it, with its blinking cursor off or on.
+TextPixels TextScreenPixels(const TextConsole& console, bool cursor_on) {
+  Display display;
+  display.mode = VideoMode::kText;
+  display.text = console;
+  ScreenPicture picture;
+  picture.Update(display, cursor_on);
+  TextPixels lit;
+  for (uint32_t pixel : picture.Pixels()) lit.push_back((pixel & 0xFFFFFF) != 0);
+  return lit;
+}
+
+int TextDifferences(const TextPixels& a, const TextPixels& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+  return a.size() == b.size() ? count : -1;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -246,6 +289,12 @@ class WindowTest : public ::testing::Test {
   void StartFolio(std::vector<std::string> extra_args = {}) {
     std::vector<std::string> args{FOLIO_BINARY, "--book", book_.Path().string()};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
+    StartFolioWith(std::move(args), {});
+  }
+
+  // Starts folio with exactly `args`, in `cwd` (the test's own folder when
+  // empty), and waits for its window.
+  void StartFolioWith(std::vector<std::string> args, const fs::path& cwd) {
     // In a sanitizer build, a leak inside the system's D-Bus library (which
     // SDL opens for input methods) is not folio's to answer for.
     work_.Write("lsan.supp", "leak:libdbus-1.so\n");
@@ -263,6 +312,7 @@ class WindowTest : public ::testing::Test {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     const std::string out = (work_ / "stdout").string();
     const std::string err = (work_ / "stderr").string();
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -338,6 +388,41 @@ class WindowTest : public ::testing::Test {
                   << differences << " pixels differ, window " << image.width << "x" << image.height
                   << ")";
     return image;
+  }
+
+  // Takes screenshots until the window shows the text screen `console`.
+  Image WaitForText(const TextConsole& console) {
+    const TextPixels off = TextScreenPixels(console, false);
+    const TextPixels on = TextScreenPixels(console, true);
+    const auto give_up = Clock::now() + kPatience;
+    Image image;
+    int differences = -1;
+    while (Clock::now() < give_up) {
+      image = Screenshot();
+      if (image.width > 0) {
+        const TextPixels shown = TextScreenFromWindow(image);
+        differences = std::min(TextDifferences(shown, off), TextDifferences(shown, on));
+        if (differences == 0) return image;
+      }
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    std::string rows;
+    for (int row = 1; row <= TextConsole::kRows; ++row) rows += console.RowText(row) + "\n";
+    ADD_FAILURE() << "the window never showed the text screen (" << differences
+                  << " pixels differ):\n"
+                  << rows << "stderr: " << work_.Read("stderr");
+    return image;
+  }
+
+  std::string Title() {
+    const std::string name = Tool("xdotool getwindowname " + window_);
+    return name.substr(0, name.find('\n'));
+  }
+
+  // Whether folio still runs (without waiting for it).
+  bool Running() {
+    int status = 0;
+    return folio_ > 0 && waitpid(folio_, &status, WNOHANG) == 0;
   }
 
   // Asks the window to close and waits for folio to end: its status.
@@ -425,6 +510,86 @@ TEST_F(WindowTest, CtrlBreakEndsTheRunWithStatus255) {
   EXPECT_EQ(*status, 255);
   EXPECT_FALSE(book_.Exists("resume"));
   EXPECT_EQ(work_.Read("stdout"), "");
+}
+
+TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
+  // Started where there is no book, as from a desktop's menu.
+  StartFolioWith({FOLIO_BINARY}, work_.Path());
+  TextConsole expected;
+  WriteStartScreen("", expected);
+  WaitForText(expected);
+  EXPECT_EQ(Title(), "folio");
+  Press("x Return Down");
+  WaitForText(expected);
+  Press("Escape");
+  const std::optional<int> status = WaitForExit(folio_, kPatience);
+  ASSERT_TRUE(status.has_value()) << "folio did not end";
+  folio_ = 0;
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(work_.Read("stdout"), "");
+  EXPECT_EQ(work_.Read("stderr"), "");
+}
+
+TEST_F(WindowTest, ARunTimeErrorStaysOnTheTextScreenUntilAKey) {
+  fs::remove(book_ / "help");
+  // The report and its cause as a headless run gives them.
+  const RunResult reference = HeadlessRun{.book = book_.Path(), .keys = "{F1}"}.Run();
+  ASSERT_EQ(reference.status, 2);
+  ASSERT_TRUE(reference.err.starts_with("folio: ") && reference.err.ends_with("\n"))
+      << reference.err;
+  const std::string cause = reference.err.substr(7, reference.err.size() - 8);
+
+  StartFolio();
+  EXPECT_EQ(Title(), "folio - " + book_.Path().filename().string());
+  WaitForPage(0);
+  Press("F1");
+  TextConsole expected;
+  WriteFatalScreen(reference.out, cause, expected);
+  WaitForText(expected);
+  EXPECT_TRUE(Running()) << "folio ended before a key was pressed";
+  Press("space");
+  const std::optional<int> status = WaitForExit(folio_, kPatience);
+  ASSERT_TRUE(status.has_value()) << "folio did not end";
+  folio_ = 0;
+  EXPECT_EQ(*status, 2);
+  EXPECT_EQ(work_.Read("stdout"), reference.out);
+  EXPECT_EQ(work_.Read("stderr"), reference.err);
+}
+
+// A drop reaches the window host as SDL's drop event; pushed here, in this
+// process, with the host's window on the virtual display.
+TEST_F(WindowTest, ADroppedFileEndsTheWaitForAKeyWithItsPath) {
+  setenv("DISPLAY", x_server_->Name().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  std::unique_ptr<Host> host = MakeWindowHost("folio - test", error);
+  ASSERT_TRUE(host) << error;
+  const Display display;
+  // Two drops before folio looks: the later is the book chosen.
+  for (const char* path : {"/books/first.zip", "/books/second dir"}) {
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    event.drop.file = SDL_strdup(path);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  std::optional<fs::path> dropped;
+  try {
+    host->WaitKey(display);
+  } catch (const BookDropped& drop) {
+    dropped = drop.Path();
+  }
+  ASSERT_TRUE(dropped.has_value()) << "the drop gave no BookDropped";
+  EXPECT_EQ(*dropped, "/books/second dir");
+  // A drop is acted on once: after it, the window waits for keys again, and
+  // a dropped text is no book.
+  SDL_Event text{};
+  text.type = SDL_DROPTEXT;
+  text.drop.file = SDL_strdup("some words");
+  ASSERT_EQ(SDL_PushEvent(&text), 1);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_THROW(host->WaitKey(display), WindowClosed);
 }
 
 }  // namespace
