@@ -54,7 +54,8 @@ int FolioMain(int argc, char** argv) {
     OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
                                setup->book_where, StateFolder());
     if (!book.files) return Fail(book.error, book.status);
-    if (const std::optional<BookRefusal> refusal = CheckBookNames(*book.files)) {
+    std::optional<BookRefusal> refusal = CheckBookNames(*book.files);
+    if (refusal) {
       // ...except a window started where there is no book, as from a
       // desktop's menu: its start screen says how to open one.
       const bool start_screen =
@@ -71,6 +72,8 @@ int FolioMain(int argc, char** argv) {
     }
     std::unique_ptr<Host> host = MakeWindowHost(book.title, error);
     if (!host) {
+      // With no window for the start screen, the line says there is no book.
+      if (refusal) return Fail(refusal->message, refusal->status);
       return Fail("no display could be opened (" + error + "); --headless needs none",
                   kStatusUnavailable);
     }

@@ -140,5 +140,21 @@ TEST(CommandLineTest, AWindowRunWithoutADisplaySaysHeadlessNeedsNone) {
   EXPECT_EQ(Entries(book.Path()), before);
 }
 
+// Started where there is no book, a window would show its start screen;
+// with no display for it, the one line says there is no book.
+TEST(CommandLineTest, AWindowRunWithoutADisplayOrABookSaysThereIsNoBook) {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    GTEST_SKIP() << "a display is available";
+  }
+  TempDir folder;
+  folder.Write("notes", "1\r\n");
+  const auto result = RunFolio({}, folder.Path());
+  EXPECT_EQ(result.status, 66);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(result.err.starts_with("folio: no book in ")) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"notes"}));
+}
+
 }  // namespace
 }  // namespace folio
