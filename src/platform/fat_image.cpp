@@ -12,6 +12,9 @@ constexpr std::size_t kEntryBytes = 32;
 // DOS keeps no folder larger than this many entries; a chain that goes on
 // past it loops or is corrupt.
 constexpr std::size_t kMostFolderEntries = 65536;
+// Far more files than any book's disk holds, and few enough that listing
+// them takes little memory.
+constexpr std::size_t kMostFiles = 65536;
 // DOS paths stop at 64 characters, so no readable folder lies deeper.
 constexpr std::size_t kDeepestFolder = 32;
 // The cluster counts at which FAT12 gives way to FAT16, and FAT16 to FAT32.
@@ -162,16 +165,18 @@ std::string_view FatImage::Cluster(std::uint32_t cluster) const {
   return image_.substr(data_start_ + std::uint64_t{cluster - 2} * cluster_bytes_, cluster_bytes_);
 }
 
-std::optional<std::string> FatImage::Folder(std::uint32_t cluster, std::string& error) const {
+std::optional<std::string> FatImage::Folder(std::uint32_t cluster, std::vector<bool>& used,
+                                            std::string& error) const {
   if (cluster == 0) return std::string(root_);
   std::string bytes;
-  std::vector<bool> seen(last_cluster_ + 1);
   while (cluster != 0) {
-    if (seen[cluster] || bytes.size() >= kMostFolderEntries * kEntryBytes) {
-      error = Corrupt("a folder's clusters loop");
+    // No cluster is in two folders, or twice in one: that bounds what all
+    // the folders together take by the image's size.
+    if (used[cluster] || bytes.size() >= kMostFolderEntries * kEntryBytes) {
+      error = Corrupt("a folder's clusters loop or are another's");
       return std::nullopt;
     }
-    seen[cluster] = true;
+    used[cluster] = true;
     bytes.append(Cluster(cluster));
     const std::optional<std::uint32_t> next = Next(cluster, error);
     if (!next) return std::nullopt;
@@ -187,10 +192,11 @@ std::optional<std::vector<FatFile>> FatImage::Files(std::string& error) const {
   std::vector<FatFile> files;
   std::set<std::uint32_t> listed;
   std::vector<PendingFolder> pending{{0, {}}};
+  std::vector<bool> used(last_cluster_ + 1);
   while (!pending.empty()) {
     PendingFolder folder = std::move(pending.back());
     pending.pop_back();
-    const std::optional<std::string> bytes = Folder(folder.cluster, error);
+    const std::optional<std::string> bytes = Folder(folder.cluster, used, error);
     if (!bytes) return std::nullopt;
     for (std::size_t at = 0; at + kEntryBytes <= bytes->size(); at += kEntryBytes) {
       const std::string_view entry = std::string_view(*bytes).substr(at, kEntryBytes);
@@ -204,6 +210,10 @@ std::optional<std::vector<FatFile>> FatImage::Files(std::string& error) const {
       if (!name) continue;
       const std::uint32_t cluster = U16(entry, 26);
       if ((attributes & kSubfolder) == 0) {
+        if (files.size() == kMostFiles) {
+          error = "holds more than " + std::to_string(kMostFiles) + " files";
+          return std::nullopt;
+        }
         FatFile file{folder.path, cluster, U32(entry, 28)};
         file.path.push_back(std::move(*name));
         files.push_back(std::move(file));

@@ -31,8 +31,9 @@ class FatImage {
 
   // Every plain file in every folder, deleted entries, volume labels and
   // long-name entries left out, "." and ".." never followed. Nothing, with a
-  // one-line reason, for a corrupt folder (a loop in its clusters, a folder
-  // reached twice, a chain that leaves the FAT).
+  // one-line reason, for a corrupt folder (a loop in its clusters, a cluster
+  // or folder reached twice, a chain that leaves the FAT) or far too many
+  // files.
   std::optional<std::vector<FatFile>> Files(std::string& error) const;
 
   // The bytes of `file`, or false with a one-line reason when its chain of
@@ -48,8 +49,10 @@ class FatImage {
   // (with `error` set) when the entry is free, bad or past the last cluster.
   std::optional<std::uint32_t> Next(std::uint32_t cluster, std::string& error) const;
   std::string_view Cluster(std::uint32_t cluster) const;
-  // The bytes of the folder starting at `cluster` (0: the root folder).
-  std::optional<std::string> Folder(std::uint32_t cluster, std::string& error) const;
+  // The bytes of the folder starting at `cluster` (0: the root folder);
+  // `used` marks the clusters of the folders read so far.
+  std::optional<std::string> Folder(std::uint32_t cluster, std::vector<bool>& used,
+                                    std::string& error) const;
 
   std::string_view image_;
   std::string_view fat_;

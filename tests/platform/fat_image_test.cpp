@@ -238,7 +238,11 @@ TEST(FatRefusals, DamagedOrForeignImagesGiveOneLineAndNoFiles) {
   const unsigned book = FirstCluster(in_folder, "BOOK       \x10");
   damaged(
       "a folder whose clusters loop", in_folder, [&](std::string& i) { SetFat12(i, book, book); },
-      corrupt + "a folder's clusters loop)");
+      corrupt + "a folder's clusters loop or are another's)");
+  const unsigned other = FirstCluster(in_folder, "OTHER      \x10");
+  damaged(
+      "two folders sharing a cluster", in_folder, [&](std::string& i) { SetFat12(i, book, other); },
+      corrupt + "a folder's clusters loop or are another's)");
   damaged(
       "a folder reached twice", in_folder,
       [&](std::string& i) { PutU16(i, EntryAt(i, "OTHER      \x10") + 26, book); },
