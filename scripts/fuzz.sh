@@ -42,6 +42,7 @@ fuzzers=(
   pascal_val_fuzzer:pascal_val
   viewer_fuzzer:viewer
   archive_book_fuzzer:archive
+  fat_image_fuzzer:fat_image
 )
 
 mkdir -p "$build/findings"
@@ -62,6 +63,24 @@ cp book/0 book/help book/goto "$build/seeds/book/b/"
   tar cf "$seeds/b.tar" b
   tar czf "$seeds/b.tar.gz" b
   genisoimage -quiet -R -J -o "$seeds/b.iso" -graft-points b/=b
+)
+
+# The image fuzzer's seeds, made the same way: small FAT12 and FAT16 images
+# with the three files at the root and in a folder. Each is kept small,
+# since the fuzzer mutates every byte of it.
+image_seeds=$build/seeds/fat_image
+rm -rf "$image_seeds"
+mkdir -p "$image_seeds"
+(
+  cd "$build/seeds/book/b"
+  seeds=../../fat_image
+  mformat -i "$seeds/root.img" -C -f 160 -v BOOK ::
+  mcopy -i "$seeds/root.img" 0 help goto ::/
+  mformat -i "$seeds/folder.img" -C -f 360 ::
+  mmd -i "$seeds/folder.img" ::/BOOK
+  mcopy -i "$seeds/folder.img" 0 help goto ::/BOOK/
+  mformat -i "$seeds/fat16.img" -C -T 4200 -h 16 -s 32 -c 1 ::
+  mcopy -i "$seeds/fat16.img" 0 help goto ::/
 )
 
 # Runs one fuzzer; its output goes to build-fuzz/<fuzzer>.log.

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool imagemagick hyperfine
-  zip 7zip jlha-utils genisoimage libarchive-tools
+  zip 7zip jlha-utils genisoimage libarchive-tools mtools
   clang libclang-rt-dev
 )
 

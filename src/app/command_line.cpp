@@ -151,7 +151,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
-         "the book's files are found whatever their case, as on DOS.\n"
+         "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
+         "archive (.zip, .lzh, .lha, .7z, .tar, .tar.gz, .iso) or a FAT floppy or disk\n"
+         "image (.img, .ima), read without unpacking.\n"
          "\n"
          "Options:\n"
          "  --book DIR        the book's folder, the same as a plain BOOK (default: the\n"

@@ -1,6 +1,7 @@
 #include "app/open_book.h"
 
 #include <cstdlib>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "platform/archive/archive_reader.h"
 #include "platform/archive_book.h"
 #include "platform/book_hash.h"
+#include "platform/disk_image_book.h"
 #include "platform/folder_book_files.h"
 #include "platform/memory_book_files.h"
 #include "platform/state_resume_files.h"
@@ -28,6 +30,22 @@ std::string WindowTitle(const std::filesystem::path& book) {
   return "folio - " + name;
 }
 
+// The files of a book read whole from an archive or a disk image, or why
+// they cannot be.
+struct BookInMemory {
+  std::map<std::string, std::string, std::less<>> files;
+  std::string error;
+};
+
+BookInMemory ReadBookInMemory(const std::filesystem::path& path) {
+  if (HasDiskImageSuffix(path)) {
+    DiskImageBook image = ReadDiskImageBook(path);
+    return {std::move(image.files), std::move(image.error)};
+  }
+  ArchiveBook archive = ReadArchiveBook(path);
+  return {std::move(archive.files), std::move(archive.error)};
+}
+
 }  // namespace
 
 std::filesystem::path StateFolder() {
@@ -46,11 +64,12 @@ OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
   OpenedBook opened;
   opened.title = WindowTitle(path);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !HasArchiveSuffix(path)) {
+  const bool file = std::filesystem::is_regular_file(path, error);
+  if (!file || (!HasArchiveSuffix(path) && !HasDiskImageSuffix(path))) {
     opened.files = std::make_unique<FolderBookFiles>(path, where);
     return opened;
   }
-  ArchiveBook book = ReadArchiveBook(path);
+  BookInMemory book = ReadBookInMemory(path);
   if (!book.error.empty()) {
     opened.error = shown + " " + book.error;
     opened.status = kStatusUsage;
@@ -59,9 +78,9 @@ OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
   std::filesystem::path state_dir;
   if (!state_folder.empty())
     state_dir = state_folder / BookContentsHash(book.files, kResumeFileName);
-  opened.files =
-      std::make_unique<StateResumeFiles>(std::make_unique<MemoryBookFiles>(std::move(book.files), shown),
-                                         std::move(state_dir), std::string(kResumeFileName));
+  opened.files = std::make_unique<StateResumeFiles>(
+      std::make_unique<MemoryBookFiles>(std::move(book.files), shown), std::move(state_dir),
+      std::string(kResumeFileName));
   return opened;
 }
 

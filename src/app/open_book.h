@@ -21,10 +21,10 @@ struct OpenedBook {
 // told.
 std::filesystem::path StateFolder();
 
-// Opens the book at `path` (a folder, or an archive by its suffix), as
-// `shown` names it on the command line and `where` in messages ("bike/"). An archive is read whole into
-// memory here; its position is kept under `state_folder`, in a folder named
-// after the book's contents.
+// Opens the book at `path` (a folder, or an archive or disk image by its
+// suffix), as `shown` names it on the command line and `where` in messages
+// ("bike/"). An archive or image is read whole into memory here; its position is kept under
+// `state_folder`, in a folder named after the book's contents.
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
                     const std::string& where, const std::filesystem::path& state_folder);
 

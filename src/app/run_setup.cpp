@@ -25,12 +25,12 @@ std::string FolderInWords(std::string folder) {
   return folder;
 }
 
-// An archive is taken by its name; whether it can be read is found out when
-// it is opened.
+// An archive or disk image is taken by its name; whether it can be read is
+// found out when it is opened.
 bool IsArchiveFile(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error) && HasArchiveSuffix(path) &&
-         ::access(path.c_str(), R_OK) == 0;
+  return std::filesystem::is_regular_file(path, error) &&
+         (HasArchiveSuffix(path) || HasDiskImageSuffix(path)) && ::access(path.c_str(), R_OK) == 0;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {

@@ -25,8 +25,15 @@ std::string Join(const std::vector<std::string>& parts, std::size_t count) {
   return joined;
 }
 
-std::string Shown(std::string_view folder) {
-  return folder.empty() ? "the archive's root" : "\"" + OneLine(folder) + "/\"";
+std::string Shown(std::string_view folder, std::string_view root_in_words) {
+  return folder.empty() ? std::string(root_in_words) : "\"" + OneLine(folder) + "/\"";
+}
+
+bool HasSuffixIn(const std::filesystem::path& path, const auto& suffixes) {
+  const std::string name = path.filename().string();
+  return std::any_of(suffixes.begin(), suffixes.end(), [&](std::string_view suffix) {
+    return name.size() > suffix.size() && EndsWithNoCase(name, suffix);
+  });
 }
 
 }  // namespace
@@ -43,10 +50,12 @@ std::string OneLine(std::string_view text) {
 bool HasArchiveSuffix(const std::filesystem::path& path) {
   constexpr std::array<std::string_view, 7> kSuffixes{".zip", ".lzh",    ".lha", ".7z",
                                                       ".tar", ".tar.gz", ".iso"};
-  const std::string name = path.filename().string();
-  return std::any_of(kSuffixes.begin(), kSuffixes.end(), [&](std::string_view suffix) {
-    return name.size() > suffix.size() && EndsWithNoCase(name, suffix);
-  });
+  return HasSuffixIn(path, kSuffixes);
+}
+
+bool HasDiskImageSuffix(const std::filesystem::path& path) {
+  constexpr std::array<std::string_view, 2> kSuffixes{".img", ".ima"};
+  return HasSuffixIn(path, kSuffixes);
 }
 
 std::optional<std::vector<std::string>> SafeArchivePath(std::string_view path) {
@@ -66,7 +75,8 @@ std::optional<std::vector<std::string>> SafeArchivePath(std::string_view path) {
   return parts;
 }
 
-ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files) {
+ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files,
+                              std::string_view root_in_words) {
   std::vector<std::string> holders;
   for (const std::vector<std::string>& path : files) {
     if (path.empty() || path.back() != "0") continue;
@@ -76,7 +86,8 @@ ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files
   }
   if (holders.size() > 1) {
     std::sort(holders.begin(), holders.end());
-    return {"", "holds two books, in " + Shown(holders[0]) + " and " + Shown(holders[1])};
+    return {"", "holds two books, in " + Shown(holders[0], root_in_words) + " and " +
+                    Shown(holders[1], root_in_words)};
   }
   return {holders.empty() ? "" : holders.front(), ""};
 }

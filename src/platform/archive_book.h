@@ -19,6 +19,10 @@ inline constexpr std::uint64_t kArchiveBookLimit = std::uint64_t{64} << 20;
 // .zip, .lzh, .lha, .7z, .tar, .tar.gz or .iso, in any case.
 bool HasArchiveSuffix(const std::filesystem::path& path);
 
+// Whether `path` names a FAT floppy or disk image by its suffix: .img or
+// .ima, in any case.
+bool HasDiskImageSuffix(const std::filesystem::path& path);
+
 // `text` made fit for a one-line message on a terminal: trailing blanks and
 // line ends dropped, any other control byte shown as "?". Names and the
 // reader's messages come from the archive, which may hold anything.
@@ -39,8 +43,10 @@ struct ArchiveRoot {
 
 // The book is the one folder, the root included, that holds page "0"; with
 // none, the root (which then is no book, or one that lacks its first page).
-// `files` holds the safe paths of the archive's files.
-ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files);
+// `files` holds the safe paths of the archive's files; `root_in_words` names
+// the root in the message about two books.
+ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files,
+                              std::string_view root_in_words = "the archive's root");
 
 // The file name of `path` when the file lies directly in `folder`.
 std::optional<std::string> NameInFolder(const std::vector<std::string>& path,

@@ -20,6 +20,7 @@
 
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
+#include "support/scoped_env.h"
 
 namespace folio::testing {
 namespace {
@@ -45,29 +46,6 @@ void Shell(const fs::path& dir, const std::string& command) {
   const std::string line = "cd '" + dir.string() + "' && " + command + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(line.c_str()), 0) << line;
 }
-
-// Sets an environment variable for the runs of one test, which folio
-// inherits, and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value)
-      ::setenv(name_, value->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // The files of the folder, as paths under it, and their bytes.
 std::vector<std::pair<std::string, std::string>> FolderContents(const fs::path& dir) {

@@ -28,6 +28,10 @@ TEST(ArchiveSuffix, KnownSuffixesInAnyCaseOnly) {
     EXPECT_TRUE(HasArchiveSuffix(yes)) << yes;
   for (const char* no : {"b", ".zip", "b.gz", "b.zip/", "b.rar", "bzip", "b.img", "b.tgz"})
     EXPECT_FALSE(HasArchiveSuffix(no)) << no;
+  for (const char* yes : {"b.img", "B.IMG", "x/b.ima", "b.Ima"})
+    EXPECT_TRUE(HasDiskImageSuffix(yes)) << yes;
+  for (const char* no : {"b", ".img", "b.im", "b.img/", "b.zip", "bimg", "b.img.gz", "b.vfd"})
+    EXPECT_FALSE(HasDiskImageSuffix(no)) << no;
 }
 
 TEST(ArchivePath, StaysInsideTheBookOrIsRefused) {
