@@ -26,7 +26,11 @@ std::string Join(const std::vector<std::string>& parts, std::size_t count) {
 }
 
 std::string Shown(std::string_view folder, std::string_view root_in_words) {
-  return folder.empty() ? std::string(root_in_words) : "\"" + OneLine(folder) + "/\"";
+  if (folder.empty()) return std::string(root_in_words);
+  // Built by appending: GCC 12 at -O3 warns falsely of an overlap in "\"" + s.
+  std::string shown = "\"";
+  shown.append(OneLine(folder)).append("/\"");
+  return shown;
 }
 
 bool HasSuffixIn(const std::filesystem::path& path, const auto& suffixes) {
