@@ -81,6 +81,14 @@ mkdir -p "$image_seeds"
   mcopy -i "$seeds/folder.img" 0 help goto ::/BOOK/
   mformat -i "$seeds/fat16.img" -C -T 4200 -h 16 -s 32 -c 1 ::
   mcopy -i "$seeds/fat16.img" 0 help goto ::/
+  # A partition table in sector 0, its one FAT16 partition of 4200 sectors
+  # right after it.
+  truncate -s $((4201 * 512)) "$seeds/partition.img"
+  printf '\006\000\000\000\001\000\000\000\150\020' |
+    dd of="$seeds/partition.img" bs=1 seek=450 conv=notrunc 2>/dev/null
+  printf '\125\252' | dd of="$seeds/partition.img" bs=1 seek=510 conv=notrunc 2>/dev/null
+  mformat -i "$seeds/partition.img@@512" -T 4200 -h 16 -s 32 -c 1 ::
+  mcopy -i "$seeds/partition.img@@512" 0 help goto ::/
 )
 
 # Runs one fuzzer; its output goes to build-fuzz/<fuzzer>.log.

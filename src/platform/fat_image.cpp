@@ -68,6 +68,77 @@ struct PendingFolder {
   std::vector<std::string> path;
 };
 
+// Why the first sector's fixed fields are not those of a FAT12 or FAT16 boot
+// sector, or "" when they could be.
+std::string BootSectorFault(std::string_view image) {
+  const std::uint32_t sector = U16(image, 11);
+  const std::uint32_t per_cluster = static_cast<unsigned char>(image[13]);
+  const auto media = static_cast<unsigned char>(image[21]);
+  if (sector < 512 || sector > 4096 || !IsPowerOfTwo(sector))
+    return "bytes per sector " + std::to_string(sector);
+  if (!IsPowerOfTwo(per_cluster)) return "sectors per cluster " + std::to_string(per_cluster);
+  if (U16(image, 14) == 0 || image[16] == 0 || static_cast<unsigned char>(image[16]) > 4 ||
+      U16(image, 17) == 0 || U16(image, 22) == 0)
+    return "no reserved sector, FAT or root folder";
+  if (media != 0xF0 && media < 0xF8) return "media byte " + std::to_string(media);
+  return "";
+}
+
+constexpr std::size_t kPartitionTable = 446;
+constexpr std::size_t kPartitionEntries = 4;
+constexpr std::size_t kPartitionEntryBytes = 16;
+
+// Whether sector 0 is a partition table rather than a volume's boot sector:
+// it is signed, is no boot sector, and its entries look like entries (boot
+// flag 0x00 or 0x80, at least one in use, none over sector 0 itself). A
+// volume whose boot sector is damaged keeps its own reason for refusal that
+// way: its boot code rarely passes for entries, and the entry some tools
+// write into a floppy's boot sector covers sector 0.
+bool HasPartitionTable(std::string_view image) {
+  if (static_cast<unsigned char>(image[510]) != 0x55 ||
+      static_cast<unsigned char>(image[511]) != 0xAA || BootSectorFault(image).empty())
+    return false;
+  bool used = false;
+  for (std::size_t i = 0; i < kPartitionEntries; ++i) {
+    const std::size_t at = kPartitionTable + i * kPartitionEntryBytes;
+    const auto flag = static_cast<unsigned char>(image[at]);
+    if (flag != 0x00 && flag != 0x80) return false;
+    if (image[at + 4] == 0) continue;
+    if (U32(image, at + 8) == 0) return false;
+    used = true;
+  }
+  return used;
+}
+
+bool IsFatPartitionType(unsigned char type) {
+  return type == 0x01 || type == 0x04 || type == 0x06 || type == 0x0E;
+}
+
+// The bytes of the first FAT12 or FAT16 partition of the table in sector 0,
+// or nothing with a one-line reason.
+std::optional<std::string_view> FatPartition(std::string_view image, std::string& error) {
+  constexpr std::uint64_t kSector = 512;
+  for (std::size_t i = 0; i < kPartitionEntries; ++i) {
+    const std::size_t at = kPartitionTable + i * kPartitionEntryBytes;
+    if (!IsFatPartitionType(static_cast<unsigned char>(image[at + 4]))) continue;
+    const std::string name = "partition " + std::to_string(i + 1);
+    const std::uint64_t start = U32(image, at + 8) * kSector;
+    const std::uint64_t bytes = U32(image, at + 12) * kSector;
+    if (bytes == 0) {
+      error = Corrupt(name + " has no sectors");
+      return std::nullopt;
+    }
+    if (start + bytes > image.size()) {
+      error = Corrupt(name + " runs past the image's end: to byte " +
+                      std::to_string(start + bytes) + " of " + std::to_string(image.size()));
+      return std::nullopt;
+    }
+    return image.substr(start, bytes);
+  }
+  NotFat(error, "a partition table with no FAT12 or FAT16 partition");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FatImage> FatImage::Open(std::string_view image, std::string& error) {
@@ -76,31 +147,28 @@ std::optional<FatImage> FatImage::Open(std::string_view image, std::string& erro
     NotFat(error, "shorter than a boot sector");
     return std::nullopt;
   }
+  if (!HasPartitionTable(image)) return OpenVolume(image, error);
+  const std::optional<std::string_view> partition = FatPartition(image, error);
+  if (!partition) return std::nullopt;
+  // Opened as a bare volume, never as another table, so no image leads the
+  // reader round in tables. The partition is at least one whole sector.
+  return OpenVolume(*partition, error);
+}
+
+std::optional<FatImage> FatImage::OpenVolume(std::string_view image, std::string& error) {
+  const std::string fault = BootSectorFault(image);
+  if (!fault.empty()) {
+    NotFat(error, fault);
+    return std::nullopt;
+  }
   const std::uint32_t sector = U16(image, 11);
   const std::uint32_t per_cluster = static_cast<unsigned char>(image[13]);
   const std::uint32_t reserved = U16(image, 14);
   const std::uint32_t fats = static_cast<unsigned char>(image[16]);
   const std::uint32_t root_entries = U16(image, 17);
   const std::uint32_t total16 = U16(image, 19);
-  const auto media = static_cast<unsigned char>(image[21]);
   const std::uint32_t fat_sectors = U16(image, 22);
   const std::uint32_t total = total16 != 0 ? total16 : U32(image, 32);
-  if (sector < 512 || sector > 4096 || !IsPowerOfTwo(sector)) {
-    NotFat(error, "bytes per sector " + std::to_string(sector));
-    return std::nullopt;
-  }
-  if (!IsPowerOfTwo(per_cluster)) {
-    NotFat(error, "sectors per cluster " + std::to_string(per_cluster));
-    return std::nullopt;
-  }
-  if (reserved == 0 || fats == 0 || fats > 4 || root_entries == 0 || fat_sectors == 0) {
-    NotFat(error, "no reserved sector, FAT or root folder");
-    return std::nullopt;
-  }
-  if (media != 0xF0 && media < 0xF8) {
-    NotFat(error, "media byte " + std::to_string(media));
-    return std::nullopt;
-  }
   const std::uint64_t root_sectors =
       (std::uint64_t{root_entries} * kEntryBytes + sector - 1) / sector;
   const std::uint64_t data_sector = reserved + std::uint64_t{fats} * fat_sectors + root_sectors;

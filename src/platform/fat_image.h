@@ -27,6 +27,8 @@ class FatImage {
  public:
   // The volume, or nothing with a one-line reason when the boot sector is
   // not that of a FAT12 or FAT16 volume or the image is shorter than it says.
+  // A hard-disk image with a partition table in sector 0 gives its first
+  // FAT12 or FAT16 partition, which must lie wholly within the image.
   static std::optional<FatImage> Open(std::string_view image, std::string& error);
 
   // Every plain file in every folder, deleted entries, volume labels and
@@ -44,6 +46,9 @@ class FatImage {
 
  private:
   FatImage() = default;
+
+  // The bare volume whose boot sector starts `image` (at least one sector).
+  static std::optional<FatImage> OpenVolume(std::string_view image, std::string& error);
 
   // The cluster after `cluster` in its chain: 0 at the chain's end, nothing
   // (with `error` set) when the entry is free, bad or past the last cluster.

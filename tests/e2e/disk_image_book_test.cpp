@@ -1,9 +1,9 @@
 // Books read out of FAT floppy and disk images by the real binary, made here
-// with mtools: the book at the image's root or in a folder, with DOS's
-// upper-case names, shows the same screens as the folder it was made from
-// and keeps its position under XDG_STATE_HOME; images that are not FAT, are
-// damaged, too large or hold two books are refused before anything is
-// opened.
+// with mtools, hard disks bare or with a partition table: the book at the
+// image's root or in a folder, with DOS's upper-case names, shows the same
+// screens as the folder it was made from and keeps its position under
+// XDG_STATE_HOME; images that are not FAT, are damaged, too large or hold two
+// books are refused before anything is opened.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
               "mmd -i disk.img ::/DOS ::/BOOKS ::/BOOKS/BIKE && mcopy -i disk.img book/help "
               "::/DOS/ && "
               "mcopy -i disk.img book/* ::/BOOKS/BIKE/",
+              false},
+        // Sector 0 a partition table whose one entry is a FAT16 partition
+        // of 16384 sectors at sector 2048 (1 MB in).
+        Image{"fat16_partition_at_root", "hd.img",
+              "truncate -s 9437184 hd.img && "
+              "printf '\\000\\000\\000\\000\\006\\000\\000\\000"
+              "\\000\\010\\000\\000\\000\\100\\000\\000' | "
+              "dd of=hd.img bs=1 seek=446 conv=notrunc && "
+              "printf '\\125\\252' | dd of=hd.img bs=1 seek=510 conv=notrunc && "
+              "mformat -i hd.img@@1048576 -T 16384 -h 16 -s 32 -c 2 :: && "
+              "mcopy -i hd.img@@1048576 book/* ::/",
               false}),
     NameField());
 
@@ -148,6 +159,15 @@ TEST(DiskImageRefusals, OneLineStatus64AndNothingOpenedOrWritten) {
   const std::string whole = ReadFileBytes(dir / "whole.img");
   WriteFileBytes(dir / "cut.img", whole.substr(0, whole.size() / 3));
   WriteFileBytes(dir / "noise.ima", std::string(4096, 'x'));
+  // Partition tables (sector 0, then nothing): one whose FAT16 partition at
+  // sector 63 runs past the image, one with only a Linux partition.
+  Shell(dir.Path(),
+        "truncate -s 512 past.img && truncate -s 512 linux.img && "
+        "printf '\\006\\000\\000\\000\\077\\000\\000\\000\\000\\100' | "
+        "dd of=past.img bs=1 seek=450 conv=notrunc && "
+        "printf '\\203\\000\\000\\000\\001' | dd of=linux.img bs=1 seek=450 conv=notrunc && "
+        "for i in past linux; do printf '\\125\\252' | "
+        "dd of=$i.img bs=1 seek=510 conv=notrunc; done");
   // A file larger than any disk image folio reads; sparse, so it costs no disk.
   WriteFileBytes(dir / "huge.img", "");
   fs::resize_file(dir / "huge.img", (std::uintmax_t{64} << 20) + 512);
@@ -159,6 +179,10 @@ TEST(DiskImageRefusals, OneLineStatus64AndNothingOpenedOrWritten) {
       {"cut.img", "is a corrupt disk image (cut short: 491520 bytes of 1474560)"},
       {"noise.ima", "is not a FAT12 or FAT16 disk image (bytes per sector 30840)"},
       {"two.img", "holds two books, in the image's root and \"MORE/\""},
+      {"past.img",
+       "is a corrupt disk image (partition 1 runs past the image's end: to byte 8420864 of 512)"},
+      {"linux.img",
+       "is not a FAT12 or FAT16 disk image (a partition table with no FAT12 or FAT16 partition)"},
       {"huge.img", "is larger than a disk image may be (64 MB)"},
   };
   const ScopedEnv state("XDG_STATE_HOME", (dir / "state").string());

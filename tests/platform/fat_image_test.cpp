@@ -1,7 +1,7 @@
 // The FAT image reader on images made here with mtools, as DOS would have
-// left them: every floppy size and a FAT16 hard disk, the book at the root
-// or in a folder; and images that are damaged or not FAT, refused with one
-// line and no files.
+// left them: every floppy size and a FAT16 hard disk, bare or partitioned,
+// the book at the root or in a folder; and images that are damaged or not
+// FAT, refused with one line and no files.
 
 #include "platform/fat_image.h"
 
@@ -58,17 +58,66 @@ void WriteSource(const fs::path& dir) {
   }
 }
 
+void PutU16(std::string& image, std::size_t at, unsigned value) {
+  image[at] = static_cast<char>(value & 0xFF);
+  image[at + 1] = static_cast<char>(value >> 8);
+}
+
+void PutU32(std::string& image, std::size_t at, std::uint32_t value) {
+  PutU16(image, at, value & 0xFFFF);
+  PutU16(image, at + 2, value >> 16);
+}
+
+struct PartitionEntry {
+  unsigned char type;
+  std::uint32_t first_sector;
+  std::uint32_t sectors;
+};
+
+// A hard disk's sector 0 as fdisk leaves it: no boot code, the entries in
+// order, the signature.
+std::string PartitionTable(const std::vector<PartitionEntry>& entries) {
+  std::string sector(512, '\0');
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::size_t at = 446 + i * 16;
+    sector[at + 4] = static_cast<char>(entries[i].type);
+    PutU32(sector, at + 8, entries[i].first_sector);
+    PutU32(sector, at + 12, entries[i].sectors);
+  }
+  sector[510] = '\x55';
+  sector[511] = '\xAA';
+  return sector;
+}
+
+// Where the volume goes in a partitioned image: sector 0 `table`, the
+// volume at `volume_at` (in sectors), `bytes` in all. An empty table makes a
+// bare volume.
+struct Layout {
+  std::vector<PartitionEntry> table;
+  std::uint32_t volume_at = 0;
+  std::uintmax_t bytes = 0;
+};
+
 // An image made with `format` (mformat's size options) holding the small
 // book in `folder` ("" for the root), with a volume label, a deleted file,
 // and, beside a book in a folder, files and folders that are no part of it.
-std::string MakeImage(const TempDir& dir, const std::string& format, const std::string& folder) {
+std::string MakeImage(const TempDir& dir, const std::string& format, const std::string& folder,
+                      const Layout& layout = {}) {
   WriteSource(dir / "src");
   testing::WriteFileBytes(dir / "gone", "deleted");
   testing::WriteFileBytes(dir / "readme.txt", "not the book");
-  const std::string image = "'" + (dir / "disk.img").string() + "'";
+  std::string image = "'" + (dir / "disk.img").string() + "'";
   std::string to = "::/";
-  std::string make =
-      "rm -f " + image + " && mformat -i " + image + " -C " + format + " -v FOLIO ::";
+  std::string make = "rm -f " + image + " && mformat -i " + image + " -C ";
+  if (!layout.table.empty()) {
+    // mtools reads and writes the volume at that byte of the image ("@@").
+    std::string bytes = PartitionTable(layout.table);
+    bytes.resize(layout.bytes);
+    testing::WriteFileBytes(dir / "disk.img", bytes);
+    image += "@@" + std::to_string(std::uint64_t{layout.volume_at} * 512);
+    make = "mformat -i " + image + " ";
+  }
+  make += format + " -v FOLIO ::";
   if (!folder.empty()) {
     make += " && mmd -i " + image + " ::/OTHER && mcopy -i " + image + " readme.txt ::/OTHER/";
     make += " && mcopy -i " + image + " readme.txt ::/";
@@ -91,6 +140,7 @@ struct Format {
   const char* mformat;
   std::uintmax_t bytes;
   bool fat12;
+  Layout layout = {};
 };
 
 class FatFormats : public ::testing::TestWithParam<Format> {};
@@ -100,7 +150,7 @@ TEST_P(FatFormats, GiveTheBookAtTheRootOrInItsFolder) {
   for (const char* folder : {"", "BOOKS/BIKE"}) {
     SCOPED_TRACE(folder);
     TempDir dir;
-    const std::string image = MakeImage(dir, format.mformat, folder);
+    const std::string image = MakeImage(dir, format.mformat, folder, format.layout);
     ASSERT_EQ(image.size(), format.bytes);
     std::string error;
     const std::optional<FatImage> fat = FatImage::Open(image, error);
@@ -120,7 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Format{"floppy_1440k", "-f 1440", 1440 * 1024, true},
                       Format{"floppy_2880k", "-f 2880", 2880 * 1024, true},
                       Format{"hard_disk_8m", "-T 16384 -h 16 -s 32 -c 2", 8 << 20, false},
-                      Format{"hard_disk_64m", "-T 131072 -h 16 -s 32", 64 << 20, false}),
+                      Format{"hard_disk_64m", "-T 131072 -h 16 -s 32", 64 << 20, false},
+                      // The partition's sector count, not the image's end,
+                      // bounds each volume: these images run on past it.
+                      Format{"partition_at_sector_63", "-T 16384 -h 16 -s 32 -c 2",
+                             (63 + 16384 + 100) * 512, false,
+                             Layout{{{0x06, 63, 16384}}, 63, (63 + 16384 + 100) * 512}},
+                      Format{"fat12_partition_after_a_linux_one", "-T 4096 -h 16 -s 32",
+                             (2048 + 4096 + 8) * 512, true,
+                             Layout{{{0x83, 1, 2047}, {0x01, 2048, 4096}, {0x06, 1, 2047}},
+                                    2048,
+                                    (2048 + 4096 + 8) * 512}},
+                      Format{"lba_partition_at_sector_2048", "-T 16384 -h 16 -s 32 -c 2",
+                             (2048 + 16384) * 512, false,
+                             Layout{{{0x0E, 2048, 16384}}, 2048, (2048 + 16384) * 512}}),
     testing::NameField());
 
 TEST(FatFolders, EveryFileByItsPathWithFoldersListedOnce) {
@@ -153,11 +216,6 @@ std::size_t EntryAt(const std::string& image, const char* padded) {
 
 std::size_t BigEntry(const std::string& image) { return EntryAt(image, "BIG     DAT"); }
 
-void PutU16(std::string& image, std::size_t at, unsigned value) {
-  image[at] = static_cast<char>(value & 0xFF);
-  image[at + 1] = static_cast<char>(value >> 8);
-}
-
 // Sets the FAT12 entry of `cluster` in the first FAT of a floppy made by
 // mformat (one reserved sector of 512 bytes).
 void SetFat12(std::string& image, unsigned cluster, unsigned value) {
@@ -184,6 +242,8 @@ TEST(FatRefusals, DamagedOrForeignImagesGiveOneLineAndNoFiles) {
   Shell(dir.Path(), "cp disk.img two.img && mcopy -i two.img src/0 ::/");
   const std::string two = testing::ReadFileBytes(dir / "two.img");
   const unsigned big = BigCluster(good);
+  const std::string partitioned = MakeImage(dir, "-T 16384 -h 16 -s 32 -c 2", "",
+                                            Layout{{{0x06, 63, 16384}}, 63, (63 + 16384) * 512});
   const std::string not_fat = "is not a FAT12 or FAT16 disk image (";
   const std::string corrupt = "is a corrupt disk image (";
   struct Case {
@@ -197,6 +257,10 @@ TEST(FatRefusals, DamagedOrForeignImagesGiveOneLineAndNoFiles) {
       {"shorter than a boot sector", good.substr(0, 300), not_fat + "shorter than a boot sector)"},
       {"zeros", std::string(good.size(), '\0'), not_fat + "bytes per sector 0)"},
       {"two books", two, "holds two books, in the image's root and \"BOOK/\""},
+      {"a partition cut short", partitioned.substr(0, 8 << 20),
+       corrupt + "partition 1 runs past the image's end: to byte 8420864 of 8388608)"},
+      {"a partition table and nothing else", PartitionTable({{0x06, 63, 16384}}),
+       corrupt + "partition 1 runs past the image's end: to byte 8420864 of 512)"},
   };
   // Each damage done to a copy of the good image.
   const auto damaged = [&](const char* name, const std::string& from, auto damage,
@@ -235,6 +299,35 @@ TEST(FatRefusals, DamagedOrForeignImagesGiveOneLineAndNoFiles) {
   damaged(
       "a size past the limit", good, [&](std::string& i) { PutU16(i, BigEntry(i) + 30, 0xFFFF); },
       "would unpack to more than 64 MB");
+  damaged(
+      "no FAT partition in the table", partitioned,
+      [](std::string& i) {
+        i.replace(0, 512, PartitionTable({{0x83, 63, 16384}, {0x05, 1, 62}}));
+      },
+      not_fat + "a partition table with no FAT12 or FAT16 partition)");
+  // mformat writes such an entry into a floppy's boot sector; one over
+  // sector 0 is no table's, so the sector is a damaged boot sector.
+  damaged(
+      "an entry over sector 0 itself", partitioned,
+      [](std::string& i) {
+        i.replace(0, 512, PartitionTable({{0x06, 0, 16384}}));
+      },
+      not_fat + "bytes per sector 0)");
+  damaged(
+      "a partition with no sectors", partitioned,
+      [](std::string& i) {
+        i.replace(0, 512, PartitionTable({{0x04, 63, 0}}));
+      },
+      corrupt + "partition 1 has no sectors)");
+  damaged(
+      "a partition shorter than its volume", partitioned,
+      [](std::string& i) {
+        i.replace(0, 512, PartitionTable({{0x06, 63, 8192}}));
+      },
+      corrupt + "cut short: 4194304 bytes of 8388608)");
+  damaged(
+      "a damaged boot sector in the partition", partitioned,
+      [](std::string& i) { PutU16(i, 63 * 512 + 11, 0); }, not_fat + "bytes per sector 0)");
   const unsigned book = FirstCluster(in_folder, "BOOK       \x10");
   damaged(
       "a folder whose clusters loop", in_folder, [&](std::string& i) { SetFat12(i, book, book); },
