@@ -20,66 +20,13 @@
 
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
+#include "support/sample_book_copies.h"
 #include "support/scoped_env.h"
 
 namespace folio::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SampleBook() { return fs::path(FOLIO_SOURCE_DIR) / "book"; }
-
-// A copy of the sample book's own files, without the tree's hidden ones, so
-// that every archive made of it holds the same files.
-void CopySampleBook(const fs::path& to) {
-  fs::create_directories(to);
-  // A "resume" left by reading the sample book in place is no part of it.
-  for (const fs::directory_entry& entry : fs::directory_iterator(SampleBook())) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with(".") && name != "resume")
-      fs::copy_file(entry.path(), to / entry.path().filename());
-  }
-}
-
-// Runs a shell command in `dir`; the archive tools are driven this way.
-void Shell(const fs::path& dir, const std::string& command) {
-  const std::string line = "cd '" + dir.string() + "' && " + command + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(line.c_str()), 0) << line;
-}
-
-// The files of the folder, as paths under it, and their bytes.
-std::vector<std::pair<std::string, std::string>> FolderContents(const fs::path& dir) {
-  std::vector<std::pair<std::string, std::string>> contents;
-  if (!fs::exists(dir)) return contents;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file())
-      contents.emplace_back(fs::relative(entry.path(), dir).string(), ReadFileBytes(entry.path()));
-  }
-  std::sort(contents.begin(), contents.end());
-  return contents;
-}
-
-// Every shot of `shots` is the same picture, pixel for pixel, as the one of
-// the same name in `expected`, and there are as many.
-void ExpectSameShots(const fs::path& expected, const fs::path& shots) {
-  std::size_t count = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(expected)) {
-    const fs::path name = entry.path().filename();
-    ++count;
-    ASSERT_TRUE(fs::exists(shots / name)) << name;
-    const PngShot want = ReadPngShot(entry.path());
-    const PngShot got = ReadPngShot(shots / name);
-    EXPECT_EQ(got.index, want.index) << name;
-    EXPECT_EQ(got.lit, want.lit) << name;
-  }
-  EXPECT_EQ(static_cast<std::size_t>(
-                std::distance(fs::directory_iterator(shots), fs::directory_iterator())),
-            count);
-  EXPECT_GT(count, 80u);
-}
-
-// Every page, the help page, the index and a chart, then quitting.
-std::string KeysThroughTheBook() { return std::string(78, 'n') + "hxg14{PgDn}{PgDn}{Enter}q"; }
 
 struct ArchiveKind {
   const char* name;
@@ -211,7 +158,7 @@ TEST(ArchiveRefusals, OneLineStatus64AndNothingOpenedOrWritten) {
   Shell(dir / "book", "zip -q -P secret ../locked.zip *");
   fs::create_directories(dir / "two" / "b");
   CopySampleBook(dir / "two" / "a");
-  fs::copy_file(SampleBook() / "0", dir / "two" / "b" / "0");
+  fs::copy_file(SampleBookDir() / "0", dir / "two" / "b" / "0");
   Shell(dir / "two", "7zz a -bd ../two.7z a b");
   Shell(dir / "book",
         "zip -q ../both.zip * && mkdir inner && cp 0 inner/ && zip -qr ../both.zip inner");
@@ -271,7 +218,13 @@ TEST(ArchiveRefusals, ALyingZipBombIsRefusedWithinTheBooksMemory) {
   EXPECT_EQ(result.status, 64);
   EXPECT_EQ(result.err,
             "folio: " + (dir / "liar.zip").string() + " would unpack to more than 64 MB\n");
+#ifdef FOLIO_TEST_SANITIZED
+  // The sanitizers' shadow memory and quarantine come on top; still far
+  // below the half gigabyte the archive unpacks to.
+  EXPECT_LT(PeakChildMemory(), 320L << 20);
+#else
   EXPECT_LT(PeakChildMemory(), 120L << 20);
+#endif
 }
 
 // An entry "../resume" (or "/resume") beside the book is not the book's

@@ -15,64 +15,13 @@
 
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
+#include "support/sample_book_copies.h"
 #include "support/scoped_env.h"
 
 namespace folio::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SampleBook() { return fs::path(FOLIO_SOURCE_DIR) / "book"; }
-
-// The sample book's own files, without the tree's hidden ones or a position
-// left by reading it in place.
-void CopySampleBook(const fs::path& to) {
-  fs::create_directories(to);
-  for (const fs::directory_entry& entry : fs::directory_iterator(SampleBook())) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with(".") && name != "resume")
-      fs::copy_file(entry.path(), to / entry.path().filename());
-  }
-}
-
-void Shell(const fs::path& dir, const std::string& command) {
-  const std::string line = "cd '" + dir.string() + "' && " + command + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(line.c_str()), 0) << line;
-}
-
-// Every shot of `shots` is the same picture, pixel for pixel, as the one of
-// the same name in `expected`, and there are as many.
-void ExpectSameShots(const fs::path& expected, const fs::path& shots) {
-  std::size_t count = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(expected)) {
-    const fs::path name = entry.path().filename();
-    ++count;
-    ASSERT_TRUE(fs::exists(shots / name)) << name;
-    const PngShot want = ReadPngShot(entry.path());
-    const PngShot got = ReadPngShot(shots / name);
-    EXPECT_EQ(got.index, want.index) << name;
-    EXPECT_EQ(got.lit, want.lit) << name;
-  }
-  EXPECT_EQ(static_cast<std::size_t>(
-                std::distance(fs::directory_iterator(shots), fs::directory_iterator())),
-            count);
-  EXPECT_GT(count, 80u);
-}
-
-// Every page, the help page, the index and a chart, then quitting.
-std::string KeysThroughTheBook() { return std::string(78, 'n') + "hxg14{PgDn}{PgDn}{Enter}q"; }
-
-// The files of `dir` under it, as relative paths, and their bytes.
-std::vector<std::pair<std::string, std::string>> FolderContents(const fs::path& dir) {
-  std::vector<std::pair<std::string, std::string>> contents;
-  if (!fs::exists(dir)) return contents;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file())
-      contents.emplace_back(fs::relative(entry.path(), dir).string(), ReadFileBytes(entry.path()));
-  }
-  std::sort(contents.begin(), contents.end());
-  return contents;
-}
 
 struct Image {
   const char* name;

@@ -298,7 +298,10 @@ class WindowTest : public ::testing::Test {
     // In a sanitizer build, a leak inside the system's D-Bus library (which
     // SDL opens for input methods) is not folio's to answer for.
     work_.Write("lsan.supp", "leak:libdbus-1.so\n");
-    std::string leak_options = "suppressions=" + (work_ / "lsan.supp").string();
+    // The report of suppressions used would otherwise land on standard error,
+    // which the tests compare.
+    std::string leak_options =
+        "suppressions=" + (work_ / "lsan.supp").string() + ":print_suppressions=0";
     std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string_view text(*entry);
@@ -616,3 +619,8 @@ bool folio::testing::CloseLikeAWindowManager(const std::string& display, unsigne
   return sent;
 }
 #endif
+
+// The drop test runs the window host in this process: in a sanitizer build,
+// the same leak inside the system's D-Bus library is not ours to answer for
+// here either.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
