@@ -3,6 +3,7 @@
 // column it names.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <regex>
 #include <sstream>
@@ -26,6 +27,20 @@ std::string Section(const std::string& heading) {
   return kGuide.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The groups 1, 2 and 3 of each match of `pattern` in the guide's section
+// `heading`.
+std::vector<std::array<std::string, 3>> Matches(const std::string& heading,
+                                                const std::string& pattern) {
+  const std::string section = Section(heading);
+  const std::regex compiled(pattern);
+  std::vector<std::array<std::string, 3>> found;
+  for (auto it = std::sregex_iterator(section.begin(), section.end(), compiled);
+       it != std::sregex_iterator(); ++it) {
+    found.push_back({(*it)[1].str(), (*it)[2].str(), (*it)[3].str()});
+  }
+  return found;
+}
+
 struct IndexEntry {
   std::string entry;
   std::string destination;  // "page N" or "chart `name`"
@@ -33,12 +48,10 @@ struct IndexEntry {
 
 // The entries of the index table: two entries a row.
 std::vector<IndexEntry> IndexEntries() {
-  const std::string section = Section("The pages and the index");
-  const std::regex cell_pair("\\| ([0-9]+) \\| (page [0-9]+|chart `[a-z]+`) \\|");
   std::vector<IndexEntry> entries;
-  for (auto it = std::sregex_iterator(section.begin(), section.end(), cell_pair);
-       it != std::sregex_iterator(); ++it) {
-    entries.push_back({(*it)[1].str(), (*it)[2].str()});
+  for (const auto& cells :
+       Matches("The pages and the index", "\\| ([0-9]+) \\| (page [0-9]+|chart `[a-z]+`) \\|")) {
+    entries.push_back({cells[0], cells[1]});
   }
   return entries;
 }
@@ -73,12 +86,11 @@ struct CommandRow {
 };
 
 std::vector<CommandRow> OneLineCommands() {
-  const std::string section = Section("The commands");
-  const std::regex row("\\n\\| `([A-Za-z]{2})` \\|[^|]*\\| ([0-9]+) \\|[^|]*\\| `([^`]*)` \\|");
   std::vector<CommandRow> rows;
-  for (auto it = std::sregex_iterator(section.begin(), section.end(), row);
-       it != std::sregex_iterator(); ++it) {
-    rows.push_back({(*it)[1].str(), std::stoi((*it)[2].str()), (*it)[3].str()});
+  for (const auto& cells :
+       Matches("The commands",
+               "\\n\\| `([A-Za-z]{2})` \\|[^|]*\\| ([0-9]+) \\|[^|]*\\| `([^`]*)` \\|")) {
+    rows.push_back({cells[0], std::stoi(cells[1]), cells[2]});
   }
   return rows;
 }
