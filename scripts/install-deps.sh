@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ccache
-  libsdl2-dev libpng-dev zlib1g-dev libarchive-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool imagemagick hyperfine
