@@ -163,12 +163,10 @@ void DotMatrixPaper::Control(uint8_t byte) {
     case kBackspace:
       x_ = std::max(0, x_ - width);
       return;
-    case kTab: {
-      const int stop = (x_ / (kTabColumns * width) + 1) * kTabColumns * width;
-      // A stop past the right margin is ignored.
-      if (stop <= kLineWidthDots) x_ = stop;
+    case kTab:
+      // The power-on stops of both pitches meet the 8-inch margin exactly.
+      x_ = (x_ / (kTabColumns * width) + 1) * kTabColumns * width;
       return;
-    }
     case kLineFeed:
     case kVerticalTab:  // with no vertical tab stops set, a line feed
       LineFeed();

@@ -125,8 +125,8 @@ std::vector<Word> Words(const fs::path& pdf) {
   std::vector<Word> words;
   int page = -1;
   const std::regex tag(
-      "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-      "yMax=\"([0-9.]+)\">([^<]*)</word>");
+      "<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" "
+      "yMax=\"(-?[0-9.]+)\">([^<]*)</word>");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
        ++it) {
     const std::smatch& m = *it;
@@ -242,8 +242,11 @@ TEST(PdfPrintTest, AFormFeedInAChartStartsTheNextSheet) {
   EXPECT_EQ(PageTexts(pdf),
             (std::vector<std::vector<std::string>>{{"first sheet"}, {"second sheet", "more"}}));
   for (const Word& word : Words(pdf)) {
-    if (word.text == "second") EXPECT_EQ(LineOf(word), 0);
-    if (word.text == "more") EXPECT_EQ(LineOf(word), 1);
+    if (word.text == "second") {
+      EXPECT_EQ(LineOf(word), 0);
+    } else if (word.text == "more") {
+      EXPECT_EQ(LineOf(word), 1);
+    }
   }
 }
 

@@ -5,14 +5,30 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/folio_test_support.h"
 
 namespace folio {
+
+// Runs as gtest shows them when a case fails.
+void PrintTo(const PrintedRun& run, std::ostream* out) {
+  *out << "{line " << run.line << ", x " << run.x << ", " << run.pitch << " cpi, \"" << run.text
+       << "\"}";
+}
+void PrintTo(const PrintedPage& page, std::ostream* out) {
+  *out << "page";
+  for (const PrintedRun& run : page.runs) {
+    *out << " ";
+    PrintTo(run, out);
+  }
+}
+
 namespace {
 
+using namespace std::string_literals;
 using Pages = std::vector<PrintedPage>;
 
 PrintedRun Pica(int line, int column, std::string text) {
@@ -95,7 +111,7 @@ const PaperCase kPaperCases[] = {
     {"TabsEveryEightCharacters",
      "A\tB\tC",
      {{{Pica(0, 0, "A"), Pica(0, 8, "B"), Pica(0, 16, "C")}}}},
-    {"TabPastTheMarginIsIgnored", std::string(75, ' ') + "\tA", {{{Pica(0, 75, "A")}}}},
+    {"TabToTheLastStopWraps", std::string(75, ' ') + "\tA", {{{Pica(1, 0, "A")}}}},
     {"BackspaceStepsBack", "AB\bC", {{{Pica(0, 0, "AB"), Pica(0, 1, "C")}}}},
     {"BackspaceStopsAtTheMargin", "\bA", {{{Pica(0, 0, "A")}}}},
     {"VerticalTabIsALineFeed", "A\vB", {{{Pica(0, 0, "A"), Pica(1, 0, "B")}}}},
@@ -111,36 +127,36 @@ const PaperCase kPaperCases[] = {
      "D",
      {{{Pica(0, 0, "ABCD")}}}},
     {"AbsolutePositionIsInSixtieths",
-     "\x1b$\x0a\x00"
+     "\x1b$\x0a\x00"s
      "A",
      {{{{0, 20, kPicaPitch, "A"}}}}},
     {"BitImageDataIsNotPrintedButTakesItsPlace",
-     "\x1bK\x06\x00"
+     "\x1bK\x06\x00"s
      "ABCDEF"
      "G",
      {{{Pica(0, 1, "G")}}}},
-    {"DoubleDensityImage", "\x1bL\x0c\x00" + std::string(12, 'Z') + "G", {{{Pica(0, 1, "G")}}}},
+    {"DoubleDensityImage", "\x1bL\x0c\x00"s + std::string(12, 'Z') + "G", {{{Pica(0, 1, "G")}}}},
     {"SelectableDensityImageThreeBytesAColumn",
-     "\x1b*\x21\x0c\x00" + std::string(36, 'Z') + "G",
+     "\x1b*\x21\x0c\x00"s + std::string(36, 'Z') + "G",
      {{{Pica(0, 1, "G")}}}},
     {"ExtendedCommandSkipsItsLength",
-     "\x1b(U\x01\x00\x0a"
+     "\x1b(U\x01\x00\x0a"s
      "A",
      {{{Pica(0, 0, "A")}}}},
     {"TabStopListEndsWithNul",
      "\x1b"
-     "D\x08\x10\x18\x00"
+     "D\x08\x10\x18\x00"s
      "A",
      {{{Pica(0, 0, "A")}}}},
     {"PageLengthInInchesTakesTwoBytes",
      "\x1b"
-     "C\x00\x0b"
+     "C\x00\x0b"s
      "A\x1b"
      "C\x42"
      "B",
      {{{Pica(0, 0, "AB")}}}},
     {"UserCharactersSkipTwelveBytesEach",
-     "\x1b&\x00\x41\x42" + std::string(24, 'Z') + "A",
+     "\x1b&\x00\x41\x42"s + std::string(24, 'Z') + "A",
      {{{Pica(0, 0, "A")}}}},
 };
 
