@@ -1,6 +1,7 @@
 #include "platform/dot_matrix_paper.h"
 
 #include <algorithm>
+#include <array>
 
 namespace folio {
 
@@ -23,91 +24,29 @@ constexpr long kLongestStopList = 32;
 // The parameter bytes each ESC/P command takes before any data, so that no
 // byte of a command the model does not act on is printed. Commands not
 // listed take none.
+constexpr std::string_view kOneParameter = "!-3AJjNQlRSUWakpstwxIimr/%q Cb";
+constexpr std::string_view kTwoParameters = "$\\efc?KLYZ";
+constexpr std::string_view kThreeParameters = "*^(:&X";
+
 int ParameterCount(uint8_t command) {
-  switch (command) {
-    case '!':
-    case '-':
-    case '3':
-    case 'A':
-    case 'J':
-    case 'j':
-    case 'N':
-    case 'Q':
-    case 'l':
-    case 'R':
-    case 'S':
-    case 'U':
-    case 'W':
-    case 'a':
-    case 'k':
-    case 'p':
-    case 's':
-    case 't':
-    case 'w':
-    case 'x':
-    case 'I':
-    case 'i':
-    case 'm':
-    case 'r':
-    case '/':
-    case '%':
-    case 'q':
-    case ' ':
-    case 'C':
-    case 'b':
-      return 1;
-    case '$':
-    case '\\':
-    case 'e':
-    case 'f':
-    case '?':
-    case 'c':
-    case 'K':
-    case 'L':
-    case 'Y':
-    case 'Z':
-      return 2;
-    case '*':
-    case '^':
-    case '(':
-    case ':':
-    case '&':
-    case 'X':
-      return 3;
-    default:
-      return 0;
-  }
+  const char c = static_cast<char>(command);
+  if (kOneParameter.find(c) != std::string_view::npos) return 1;
+  if (kTwoParameters.find(c) != std::string_view::npos) return 2;
+  if (kThreeParameters.find(c) != std::string_view::npos) return 3;
+  return 0;
 }
 
-// The head's travel, in 1/120 inch, over one column of a bit image at the
-// density ESC * names; 0 for a density the printer does not have.
+// The columns an inch of a bit image at the density ESC * names, 0 for a
+// density the printer does not have: 0 to 7 with a byte a column, 32 to 40
+// with three.
+constexpr std::array<int, 8> kEightDotDensities = {60, 120, 120, 240, 80, 72, 90, 144};
+constexpr std::array<int, 9> kTwentyFourDotDensities = {60, 120, 0, 0, 0, 0, 90, 180, 360};
+
 int BitImageColumnsPerInch(uint8_t density) {
-  switch (density) {
-    case 0:
-    case 32:
-      return 60;
-    case 1:
-    case 2:
-    case 33:
-      return 120;
-    case 3:
-      return 240;
-    case 4:
-      return 80;
-    case 5:
-      return 72;
-    case 6:
-    case 38:
-      return 90;
-    case 7:
-      return 144;
-    case 39:
-      return 180;
-    case 40:
-      return 360;
-    default:
-      return 0;
-  }
+  if (density < kEightDotDensities.size()) return kEightDotDensities[density];
+  if (density >= 32 && density - 32u < kTwentyFourDotDensities.size())
+    return kTwentyFourDotDensities[density - 32u];
+  return 0;
 }
 
 int BytesPerBitImageColumn(uint8_t density) { return density < 32 ? 1 : 3; }
