@@ -43,6 +43,7 @@ fuzzers=(
   viewer_fuzzer:viewer
   archive_book_fuzzer:archive
   fat_image_fuzzer:fat_image
+  dot_matrix_paper_fuzzer:dot_matrix
 )
 
 mkdir -p "$build/findings"

@@ -167,7 +167,8 @@ std::string UsageText() {
          "  --events FILE     write tones, silences, pauses, palette and mode changes to FILE\n"
          "                    as JSON Lines\n"
          "  --printer FILE    append what is printed to FILE (default: lpt1.prn in the folder\n"
-         "                    folio was started from)\n"
+         "                    folio was started from); a FILE ending in .pdf gets the\n"
+         "                    printed pages as a PDF\n"
          "  --help            show this text\n"
          "  --version         show the version\n";
 }

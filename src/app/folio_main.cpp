@@ -14,9 +14,9 @@
 #include "app/installed_book.h"
 #include "app/open_book.h"
 #include "app/run_pc.h"
+#include "app/run_printer.h"
 #include "app/run_setup.h"
 #include "app/window_session.h"
-#include "platform/file_printer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/sdl/window_host.h"
 
@@ -68,10 +68,11 @@ int FolioMain(int argc, char** argv) {
       book.title = "folio";
     }
 
-    FilePrinter printer(setup->printer_path, setup->printer_name);
+    const std::unique_ptr<Printer> printer =
+        MakeRunPrinter(setup->printer_path, setup->printer_name);
     if (parsed.options.headless) {
       HeadlessHost host;
-      return RunPc(host, *book.files, printer, setup->pc, std::cout, std::cerr);
+      return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
     }
     std::unique_ptr<Host> host = MakeWindowHost(book.title, error);
     if (!host) {
@@ -80,7 +81,7 @@ int FolioMain(int argc, char** argv) {
       return Fail("no display could be opened (" + error + "); --headless needs none",
                   kStatusUnavailable);
     }
-    return RunWindowSession(*host, std::move(book.files), printer, setup->pc, StateFolder(),
+    return RunWindowSession(*host, std::move(book.files), *printer, setup->pc, StateFolder(),
                             sample_book, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);

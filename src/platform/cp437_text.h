@@ -15,4 +15,7 @@ uint8_t Cp437ForCodePoint(char32_t code_point);
 // skipped.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// Appends `code`, a character of the Basic Multilingual Plane, as UTF-8.
+void AppendUtf8(std::string& out, char16_t code);
+
 }  // namespace folio

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "platform/dos_names.h"
+#include "platform/file_descriptor.h"
 #include "platform/runtime_error.h"
+#include "platform/whole_file_replace.h"
 
 namespace folio {
 
@@ -36,26 +38,6 @@ int DosErrorFromErrno(int error, int otherwise) {
   }
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  // Closes now, reporting the outcome; the destructor then does nothing.
-  bool Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
-
- private:
-  int fd_;
-};
-
 FileReadOutcome ReadAll(const std::filesystem::path& path, std::string& bytes) {
   bytes.clear();
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -79,18 +61,6 @@ FileReadOutcome ReadAll(const std::filesystem::path& path, std::string& bytes) {
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return {};
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
 }
 
 }  // namespace
@@ -134,33 +104,19 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kErrorAccessDenied;
 
-  // The new bytes go to a fresh file beside the target, which then takes the
-  // target's place in one rename: a failure at any step leaves the old file.
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    std::string temporary_name(".");
-    temporary_name.append(target.filename().string()).append(".");
-    temporary_name.append(std::to_string(::getpid()));
-    temporary_name.append(".").append(std::to_string(attempt)).append(".tmp");
-    temporary = dir_ / temporary_name;
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return DosErrorFromErrno(errno, kErrorDiskWrite);
+  const ReplaceOutcome outcome = ReplaceFileWhole(target, bytes);
+  switch (outcome.failed) {
+    case ReplaceOutcome::Step::kNone:
+      return 0;
+    case ReplaceOutcome::Step::kCreate:
+      if (outcome.system_error == EEXIST) return kErrorAccessDenied;
+      return DosErrorFromErrno(outcome.system_error, kErrorDiskWrite);
+    case ReplaceOutcome::Step::kWrite:
+      return kErrorDiskWrite;
+    case ReplaceOutcome::Step::kRename:
+      return DosErrorFromErrno(outcome.system_error, kErrorDiskWrite);
   }
-  if (fd < 0) return kErrorAccessDenied;
-  FileDescriptor file(fd);
-  const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-  const bool closed = file.Close();
-  if (!written || !closed) {
-    ::unlink(temporary.c_str());
-    return kErrorDiskWrite;
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int code = DosErrorFromErrno(errno, kErrorDiskWrite);
-    ::unlink(temporary.c_str());
-    return code;
-  }
-  return 0;
+  return kErrorDiskWrite;
 }
 
 bool FolderBookFiles::Exists(std::string_view name) const {

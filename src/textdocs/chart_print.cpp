@@ -21,6 +21,7 @@ void PrintChartFile(std::string_view chart_name, Printer& printer, const BookFil
   TextReader chart_file = files.OpenText(chart_name, "chart file");
   while (!chart_file.Eof()) printer.WriteLine(chart_file.ReadLine());
   printer.WriteLine(kResetPrinter);
+  printer.EndJob();
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void PrintForm(Pc& pc, const OrderAnswers& answers) {
   // Stays up while the lines go out, and after a printer failure too.
   console.WriteLine("PRINTING");
   for (const std::string& line : OrderFormLines(answers)) pc.printer.WriteLine(line);
+  pc.printer.EndJob();
 }
 
 }  // namespace

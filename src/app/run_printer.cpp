@@ -1,0 +1,27 @@
+#include "app/run_printer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "platform/file_printer.h"
+#include "platform/pdf/pdf_printer.h"
+
+namespace folio {
+
+bool NamesPdfFile(const std::filesystem::path& path) {
+  constexpr std::string_view kSuffix = ".pdf";
+  const std::string name = path.filename().string();
+  if (name.size() < kSuffix.size()) return false;
+  return std::equal(
+      kSuffix.begin(), kSuffix.end(), name.end() - kSuffix.size(),
+      [](char want, char got) { return want == std::tolower(static_cast<unsigned char>(got)); });
+}
+
+std::unique_ptr<Printer> MakeRunPrinter(const std::filesystem::path& path,
+                                        const std::string& name) {
+  if (NamesPdfFile(path)) return MakePdfPrinter(path, name);
+  return std::make_unique<FilePrinter>(path, name);
+}
+
+}  // namespace folio
