@@ -12,6 +12,7 @@ packages=(
   zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils
   clang libclang-rt-dev
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info
+  lintian dpkg-dev
 )
 
 missing=()
