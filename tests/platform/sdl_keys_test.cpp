@@ -232,6 +232,29 @@ TEST_F(SdlKeyTranslator, CtrlBreakEndsAtOnceWithoutTheKeysTypedBefore) {
   EXPECT_EQ(keys, (std::deque<Key>{Key::Break(), Key::Char('b')}));
 }
 
+// Keys held down or typed ahead while the viewer is busy (a page's tune):
+// the buffer keeps the first 15, the rest are lost with a beep each time,
+// and Ctrl+Break still gets in.
+TEST_F(SdlKeyTranslator, TheKeyboardBufferHoldsFifteenKeysAndBeepsWhenFull) {
+  for (int repeat = 0; repeat < 60; ++repeat) Down(Named(KeyName::kDown));
+  Type('x', "x");
+  Settle();
+  EXPECT_EQ(keys, std::deque<Key>(KeyTranslator::kBufferKeys, Key::Extended(80)));
+  EXPECT_TRUE(translator.TakeOverflow());
+  EXPECT_FALSE(translator.TakeOverflow()) << "one beep for what was lost so far";
+
+  // Read one: one more fits, and the next is lost again.
+  keys.pop_front();
+  Type('y', "y");
+  EXPECT_FALSE(translator.TakeOverflow());
+  Type('z', "z");
+  EXPECT_TRUE(translator.TakeOverflow());
+  EXPECT_EQ(keys.back(), Key::Char('y'));
+
+  Down(Named(KeyName::kPause, Ctrl()));
+  EXPECT_EQ(keys, std::deque<Key>{Key::Break()});
+}
+
 TEST_F(SdlKeyTranslator, TextBecomesCodePage437) {
   Type('e', "\xC3\xA9");      // é
   Type('e', "\xE2\x82\xAC");  // € is not in the code page

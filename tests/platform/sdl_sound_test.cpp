@@ -87,6 +87,28 @@ TEST(ToneGenerator, StaysBoundedAtTheHighestTones) {
   for (int16_t sample : Render(tone, kRate / 10)) EXPECT_LE(std::abs(sample), full + 1);
 }
 
+// The full-buffer beep takes the speaker for its length, over silence or
+// a tone, which then goes on as it was.
+TEST(ToneGenerator, ABeepSoundsForItsLengthThenWhatWasThereGoesOn) {
+  ToneGenerator quiet(kRate);
+  quiet.Beep(1760, 0.1);
+  EXPECT_FALSE(quiet.Silent());
+  const std::vector<int16_t> beep = Render(quiet, kRate / 10);
+  EXPECT_NEAR(SignChanges(beep), 2 * 1760 / 10, 2);
+  EXPECT_TRUE(quiet.Silent());
+  EXPECT_EQ(Render(quiet, 100), std::vector<int16_t>(100, 0));
+
+  ToneGenerator tune(kRate);
+  ToneGenerator plain(kRate);
+  tune.Start(440);
+  plain.Start(440);
+  const std::vector<int16_t> start = Render(plain, 2000);
+  EXPECT_EQ(Render(tune, 2000), start);
+  tune.Beep(1760, 0.01);
+  Render(tune, kRate / 100);
+  EXPECT_EQ(Render(tune, 2000), Render(plain, 2000)) << "the tone goes on unbroken";
+}
+
 using Ms = std::chrono::milliseconds;
 
 TEST(PauseSchedule, ARunOfPausesKeepsItsTempoThroughLateWakeUps) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/key_translation.h"
 
+#include <utility>
+
 #include "platform/cp437_text.h"
 
 namespace folio {
@@ -221,7 +223,13 @@ void KeyTranslator::Emit(Key key, std::deque<Key>& keys) {
   // Ctrl+Break ends the program at once: the BIOS empties the keyboard
   // buffer, so keys typed ahead of it are not read first.
   if (key.ctrl_break) keys.clear();
+  if (keys.size() >= kBufferKeys) {
+    overflow_ = true;
+    return;
+  }
   keys.push_back(key);
 }
+
+bool KeyTranslator::TakeOverflow() { return std::exchange(overflow_, false); }
 
 }  // namespace folio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -85,16 +86,26 @@ enum class WindowRequest { kNone, kToggleFullScreen };
 // combinations) makes the text event that may follow it be dropped.
 class KeyTranslator {
  public:
+  // The PC's keyboard buffer held 15 keys: a key pressed while it was full
+  // was lost, and the BIOS beeped. Held keys repeat about 30 times a second,
+  // so without the bound the reader would be committed to pages long after
+  // letting go.
+  static constexpr std::size_t kBufferKeys = 15;
+
   WindowRequest KeyDown(const KeyPress& press, std::deque<Key>& keys);
   void TextInput(std::string_view utf8, std::deque<Key>& keys);
   // No more events are waiting: a right-Alt letter that typed no text was
   // meant as Alt+letter.
   void Settle(std::deque<Key>& keys);
+  // Whether a key was lost to a full buffer since the last call: the
+  // window beeps for it.
+  bool TakeOverflow();
 
  private:
   void Emit(Key key, std::deque<Key>& keys);
 
   bool drop_next_text_ = false;
+  bool overflow_ = false;
   // A letter or digit pressed with right Alt only: an Alt combination on
   // layouts where right Alt is Alt, a character on those where it is AltGr.
   // The text event that follows (or its absence) decides.

@@ -68,6 +68,14 @@ void SpeakerOutput::Start(int hz) {
   SDL_UnlockAudioDevice(device_);
 }
 
+void SpeakerOutput::Beep() {
+  if (!Open()) return;
+  SDL_LockAudioDevice(device_);
+  generator_->Beep(kBeepHz, kBeepSeconds);
+  SDL_UnlockAudioDevice(device_);
+  silent_since_ = Clock::now();
+}
+
 void SpeakerOutput::Stop() {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);

@@ -26,6 +26,8 @@ class SpeakerOutput {
 
   void Start(int hz);
   void Stop();
+  // The beep the BIOS gave for a key pressed into a full keyboard buffer.
+  void Beep();
 
   // Called by a wait for a key: when the speaker has been silent long
   // enough, the device is closed. Otherwise the moment to look again (none
@@ -34,6 +36,8 @@ class SpeakerOutput {
 
  private:
   static constexpr std::chrono::seconds kIdleBeforeClose{2};
+  static constexpr int kBeepHz = 1760;
+  static constexpr double kBeepSeconds = 0.08;
 
   bool Open();
   void Close();

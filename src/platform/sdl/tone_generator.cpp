@@ -21,6 +21,14 @@ double PolyBlep(double phase, double step) {
   return 0.0;
 }
 
+// The band-limited square wave at `phase` of its cycle.
+double SquareWave(double phase, double step) {
+  double wave = phase < 0.5 ? 1.0 : -1.0;
+  wave += PolyBlep(phase, step);
+  wave -= PolyBlep(std::fmod(phase + 0.5, 1.0), step);
+  return wave;
+}
+
 }  // namespace
 
 ToneGenerator::ToneGenerator(int sample_rate)
@@ -42,8 +50,21 @@ void ToneGenerator::Start(int hz) {
 
 void ToneGenerator::Stop() { target_level_ = 0.0; }
 
+void ToneGenerator::Beep(int hz, double seconds) {
+  beep_phase_ = 0.0;
+  beep_step_ = std::min(TimerFrequency(hz) / sample_rate_, 0.5);
+  beep_left_ = std::lround(seconds * sample_rate_);
+}
+
 void ToneGenerator::Render(std::span<int16_t> samples) {
   for (int16_t& sample : samples) {
+    if (beep_left_ > 0) {
+      --beep_left_;
+      sample = static_cast<int16_t>(std::lround(SquareWave(beep_phase_, beep_step_) * kLevel * 32767.0));
+      beep_phase_ += beep_step_;
+      if (beep_phase_ >= 1.0) beep_phase_ -= 1.0;
+      continue;
+    }
     if (Silent()) {
       sample = 0;
       continue;
@@ -53,10 +74,7 @@ void ToneGenerator::Render(std::span<int16_t> samples) {
     } else if (level_ > target_level_) {
       level_ = std::max(level_ - ramp_step_ * kLevel, target_level_);
     }
-    double wave = phase_ < 0.5 ? 1.0 : -1.0;
-    wave += PolyBlep(phase_, step_);
-    wave -= PolyBlep(std::fmod(phase_ + 0.5, 1.0), step_);
-    sample = static_cast<int16_t>(std::lround(wave * level_ * 32767.0));
+    sample = static_cast<int16_t>(std::lround(SquareWave(phase_, step_) * level_ * 32767.0));
     phase_ += step_;
     if (phase_ >= 1.0) phase_ -= 1.0;
   }

@@ -23,8 +23,12 @@ class ToneGenerator {
 
   void Start(int hz);
   void Stop();
-  // Whether the output is (and stays) silent: stopped and the ramp done.
-  bool Silent() const { return target_level_ == 0.0 && level_ == 0.0; }
+  // The BIOS's beep, `seconds` long, in place of whatever sounds until it
+  // ends; then the tone (or the silence) goes on.
+  void Beep(int hz, double seconds);
+  // Whether the output is (and stays) silent: stopped, the ramp done and no
+  // beep left.
+  bool Silent() const { return target_level_ == 0.0 && level_ == 0.0 && beep_left_ == 0; }
 
   void Render(std::span<int16_t> samples);
 
@@ -35,6 +39,9 @@ class ToneGenerator {
   double step_ = 0.0;   // cycles per sample
   double level_ = 0.0;
   double target_level_ = 0.0;
+  double beep_phase_ = 0.0;
+  double beep_step_ = 0.0;
+  long beep_left_ = 0;  // samples
 };
 
 }  // namespace folio

@@ -167,6 +167,7 @@ class WindowHost final : public Host {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
     translator_.Settle(keys_);
+    if (translator_.TakeOverflow()) speaker_->Beep();
   }
 
   void Handle(const SDL_Event& event) {
