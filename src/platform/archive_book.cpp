@@ -52,8 +52,9 @@ std::string OneLine(std::string_view text) {
 }
 
 bool HasArchiveSuffix(const std::filesystem::path& path) {
-  constexpr std::array<std::string_view, 7> kSuffixes{".zip", ".lzh",    ".lha", ".7z",
-                                                      ".tar", ".tar.gz", ".iso"};
+  // .tgz too: a file manager offers folio every gzip-compressed tar.
+  constexpr std::array<std::string_view, 8> kSuffixes{".zip", ".lzh",    ".lha", ".7z",
+                                                      ".tar", ".tar.gz", ".tgz", ".iso"};
   return HasSuffixIn(path, kSuffixes);
 }
 

@@ -82,6 +82,7 @@ const BookKind kBookKinds[] = {
     {"seven_zip", "book.7z", "application/x-7z-compressed"},
     {"tar", "book.tar", "application/x-tar"},
     {"tar_gz", "book.tar.gz", "application/x-compressed-tar"},
+    {"tgz", "book.tgz", "application/x-compressed-tar"},
     {"iso", "book.iso", "application/x-cd-image"},
     {"disk_image", "book.img", "application/x-raw-disk-image"},
 };
