@@ -11,6 +11,8 @@
 
 #include "platform/cga_palette.h"
 #include "platform/cp437.h"
+#include "platform/cp437_text.h"
+#include "platform/cp437_text.h"
 #include "platform/output_failure.h"
 
 namespace folio {
@@ -20,19 +22,6 @@ namespace {
 // What a text screen cell shows: its code page 437 character, with byte 0
 // as a blank cell.
 char16_t ShownAs(uint8_t byte) { return byte == 0 ? u' ' : Cp437ToUnicode(byte); }
-
-void AppendUtf8(std::string& out, char16_t code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
 
 std::string FourDigits(int number) {
   char digits[16];
