@@ -43,6 +43,7 @@ fuzzers=(
   viewer_fuzzer:viewer
   archive_book_fuzzer:archive
   fat_image_fuzzer:fat_image
+  book_check_fuzzer:page
 )
 
 mkdir -p "$build/findings"
