@@ -1,6 +1,8 @@
 #include "check/book_check.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -86,24 +88,34 @@ std::pair<std::size_t, std::size_t> EntryPlace(const BookText& index, std::strin
   return {0, 0};
 }
 
+// Each entry the index page lists that leads nowhere, at its place there;
+// the entries it does not list, in one finding.
 void CheckIndexEntries(const BookFiles& files, const std::optional<BookText>& index,
                        Findings& findings) {
+  std::string unlisted;
   for (const GotoEntry& entry : kGotoEntries) {
     const std::string target =
         entry.chart.empty() ? PageFileName(entry.page) : std::string(entry.chart);
     if (files.Exists(target)) continue;
     const std::string leads_to =
         entry.chart.empty() ? "page " + target : "the chart " + Quoted(target);
-    const std::string message = "index entry " + std::string(entry.typed) + " leads to " +
-                                leads_to +
-                                ", which the book does not have: folio stops with run-time "
-                                "error 2 when it is chosen";
-    const auto [line, column] = index ? EntryPlace(*index, entry.typed) : std::pair<std::size_t, std::size_t>{0, 0};
-    if (index && line != 0) {
-      findings.push_back(index->At(line, column, Severity::kError, message));
-    } else {
-      findings.push_back(WholeFile(std::string(kGotoFileName), Severity::kError, message));
+    const auto [line, column] =
+        index ? EntryPlace(*index, entry.typed) : std::pair<std::size_t, std::size_t>{0, 0};
+    if (line == 0) {
+      unlisted += (unlisted.empty() ? "" : ", ") + std::string(entry.typed) + " (" + leads_to + ")";
+      continue;
     }
+    findings.push_back(index->At(line, column, Severity::kError,
+                                 "index entry " + std::string(entry.typed) + " leads to " +
+                                     leads_to +
+                                     ", which the book does not have: folio stops with run-time "
+                                     "error 2 when it is chosen"));
+  }
+  if (!unlisted.empty()) {
+    findings.push_back(WholeFile(std::string(kGotoFileName), Severity::kError,
+                                 "index entries the page does not list still lead where folio "
+                                 "says, and these lead to files the book does not have: " +
+                                     unlisted));
   }
 }
 
@@ -138,6 +150,10 @@ Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view byt
   const PageKind page_kind = PageKindOf(kind);
   const std::vector<PageSegment> segments = CheckPageScript(text, page_kind, findings);
   CheckPagePainting(text, page_kind, segments, findings);
+  // In the order of the file, as an editor walks them.
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+  });
   return findings;
 }
 
@@ -151,9 +167,11 @@ Findings CheckBook(const BookFiles& files) {
     std::string bytes;
     const FileReadOutcome read = files.Read(name, bytes);
     if (read.code != 0) {
-      // Missing pages are reported above, in runs; the rest here.
-      const bool page = KindOf(name) == BookFileKind::kPage;
-      if (!page || files.Exists(name)) {
+      // Missing pages are reported above, in runs, and missing charts with the
+      // index entries that open them.
+      const BookFileKind kind = KindOf(name);
+      const bool elsewhere = kind == BookFileKind::kPage || kind == BookFileKind::kChart;
+      if (!elsewhere || files.Exists(name)) {
         findings.push_back(WholeFile(
             name, Severity::kError,
             files.Exists(name) ? "cannot be read (DOS error " + std::to_string(read.code) + ")"

@@ -1,5 +1,8 @@
 #include "check/page_painting_check.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "page/number_field.h"
@@ -14,19 +17,30 @@ namespace folio {
 namespace {
 
 constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
+constexpr int kMenuBarPixels = (kScreenHeight - kMenuBarTop) * kScreenWidth;
 constexpr const char* kPieceName = "piece";
+// Each piece is painted by itself, which costs more than the viewer's one
+// pass; a page with more pieces than any book needs is painted this far.
+constexpr std::size_t kMostPiecesPainted = 5000;
 
-int CountChanged(const Surface& before, const Surface& after, int from_row) {
+using MenuBarRows = std::array<uint8_t, kMenuBarPixels>;
+
+MenuBarRows RowsUnderTheMenuBar(const Surface& screen) {
+  MenuBarRows rows{};
+  std::copy_n(screen.Pixels().end() - kMenuBarPixels, kMenuBarPixels, rows.begin());
+  return rows;
+}
+
+int CountChanged(const Surface& before, const Surface& after) {
   int changed = 0;
-  for (int at = from_row * kScreenWidth; at < kScreenPixels; ++at)
-    changed += before.Pixels()[at] != after.Pixels()[at];
+  for (int at = 0; at < kScreenPixels; ++at) changed += before.Pixels()[at] != after.Pixels()[at];
   return changed;
 }
 
-int CountLit(const Surface& before, const Surface& after, int from_row) {
+int CountLit(const MenuBarRows& before, const Surface& after) {
+  const MenuBarRows now = RowsUnderTheMenuBar(after);
   int lit = 0;
-  for (int at = from_row * kScreenWidth; at < kScreenPixels; ++at)
-    lit += before.Pixels()[at] == 0 && after.Pixels()[at] != 0;
+  for (int at = 0; at < kMenuBarPixels; ++at) lit += before[at] == 0 && now[at] != 0;
   return lit;
 }
 
@@ -68,7 +82,15 @@ class PaintingCheck {
   }
 
   void Run(const std::vector<PageSegment>& segments) {
-    for (const PageSegment& segment : segments) Piece(segment);
+    for (std::size_t n = 0; n < segments.size(); ++n) {
+      if (n == kMostPiecesPainted) {
+        Add(segments[n], Severity::kNote,
+            "the page is not painted in memory from here on: it has more than " +
+                std::to_string(kMostPiecesPainted) + " commands");
+        return;
+      }
+      Piece(segments[n]);
+    }
   }
 
  private:
@@ -88,11 +110,11 @@ class PaintingCheck {
 
     if (code == "fl") FloodFillReach(segment);
     if (code == "bi") BigTextReach(segment);
-    const Surface before = bench_.Screen();
+    const MenuBarRows before = RowsUnderTheMenuBar(bench_.Screen());
     bench_.Paint(script);
     // Text rows are placed by their grid, which the script says outright.
     if (kind_ == PageKind::kPage && code != "te" && code != "fl" &&
-        CountLit(before, bench_.Screen(), kMenuBarTop) > 0) {
+        CountLit(before, bench_.Screen()) > 0) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
               " to 199 of every page");
@@ -108,7 +130,7 @@ class PaintingCheck {
     probe.SetFillStyle(kSolidFill, 1);
     probe.SetColor(1);
     probe.FloodFill(n[0], n[1], 1);
-    const int covered = CountChanged(bench_.Screen(), probe, 0);
+    const int covered = CountChanged(bench_.Screen(), probe);
     if (covered * 2 > kScreenPixels) {
       Add(segment, Severity::kWarning,
           "this flood fill would paint " + std::to_string(covered * 100 / kScreenPixels) +
