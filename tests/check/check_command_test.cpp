@@ -194,6 +194,21 @@ TEST(CheckCommandTest, AnEmptyFolderTakesANewBook) {
   EXPECT_TRUE(std::filesystem::exists(dir / "b" / "77"));
 }
 
+// The first plain argument is a command word before it is a book; a book
+// folder that has such a name is reached by a path.
+TEST(CheckCommandTest, CommandWordsComeBeforeBooks) {
+  TempDir dir;
+  ASSERT_EQ(RunFolio({"new", "check"}, dir.Path()).status, 0);
+  const auto checked = RunFolio({"check", "check"}, dir.Path());
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_NE(checked.err.find("no mistakes found in check/"), std::string::npos) << checked.err;
+  const auto viewed = RunFolio({"--headless", "./check", "--keys", "q"}, dir.Path());
+  EXPECT_EQ(viewed.status, 0) << viewed.err;
+  const auto not_yet = RunFolio({"render", "check"}, dir.Path());
+  EXPECT_EQ(not_yet.status, 64);
+  EXPECT_NE(not_yet.err.find("folio render is not part of this build"), std::string::npos);
+}
+
 TEST(CheckCommandTest, HelpNamesTheCommands) {
   const auto result = RunFolio({"--help"});
   for (const char* word : {"folio check", "--format json", "--fix", "folio new DIR"})
