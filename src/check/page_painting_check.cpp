@@ -136,6 +136,11 @@ class PaintingCheck {
           "this flood fill would paint " + std::to_string(covered * 100 / kScreenPixels) +
               " % of the screen: is the seed (" + std::to_string(n[0]) + ", " +
               std::to_string(n[1]) + ") outside its shape, or the shape not closed?");
+    } else if (kind_ == PageKind::kPage && CountLit(RowsUnderTheMenuBar(bench_.Screen()), probe) > 0) {
+      Add(segment, Severity::kWarning,
+          "this flood fill reaches under the menu bar, which covers rows " +
+              std::to_string(kMenuBarTop) + " to 199 of every page: is its shape open at the "
+              "bottom?");
     } else if (covered == 0 && n[0] >= 0 && n[0] < kScreenWidth && n[1] >= 0 &&
                n[1] < kScreenHeight) {
       Add(segment, Severity::kWarning,
