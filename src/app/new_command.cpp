@@ -30,14 +30,14 @@ int RunNewCommand(const CommandLine& options, const std::filesystem::path& start
   int written = 0;
   for (const auto& [name, bytes] : SkeletonBook()) {
     if (const int dos_error = files.ReplaceWhole(name, bytes); dos_error != 0) {
-      err << "folio: cannot write " << shown << "/" << name << " (DOS error " << dos_error
-          << "); " << written << " files were written before it\n";
+      err << "folio: cannot write " << shown << "/" << name << " (DOS error " << dos_error << "); "
+          << written << " files were written before it\n";
       return kStatusCantCreate;
     }
     ++written;
   }
-  out << "folio: a new book of " << written << " files is in " << shown
-      << "\n  read it:  folio " << shown << "\n  check it: folio check " << shown << '\n';
+  out << "folio: a new book of " << written << " files is in " << shown << "\n  read it:  folio "
+      << shown << "\n  check it: folio check " << shown << '\n';
   return 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/book_text.h"
@@ -48,11 +48,11 @@ void CheckCaseClashes(const BookFiles& files, Findings& findings) {
   for (const std::string& wanted : BookFileNames()) {
     const std::vector<std::string> one{wanted};
     if (const auto clash = FindCaseClash(one, present)) {
-      findings.push_back(WholeFile(
-          clash->first, Severity::kError,
-          Quoted(clash->first) + " and " + Quoted(clash->second) +
-              " differ only in case: folio cannot tell which is " + Quoted(wanted) +
-              " and refuses the book; rename or remove one"));
+      findings.push_back(WholeFile(clash->first, Severity::kError,
+                                   Quoted(clash->first) + " and " + Quoted(clash->second) +
+                                       " differ only in case: folio cannot tell which is " +
+                                       Quoted(wanted) +
+                                       " and refuses the book; rename or remove one"));
     }
   }
 }
@@ -129,7 +129,7 @@ BookFileKind KindOf(std::string_view name) {
 }
 
 PageKind PageKindOf(BookFileKind kind) {
-  return kind == BookFileKind::kHelp ? PageKind::kHelp
+  return kind == BookFileKind::kHelp    ? PageKind::kHelp
          : kind == BookFileKind::kIndex ? PageKind::kIndex
                                         : PageKind::kPage;
 }

@@ -98,13 +98,12 @@ void CheckLineBytes(const BookText& text, std::size_t line_number, Findings& fin
                                        Cp437ToUtf8(std::string(1, line[i])) + "\""));
     } else if (const Utf8Sequence utf8 = MultiByteUtf8At(line, i); utf8.length != 0) {
       if (!std::exchange(utf8_seen, true)) {
-        std::string message = "UTF-8 for " + CodePointName(utf8.code_point) +
-                              ": folio reads its " + std::to_string(utf8.length) +
-                              " bytes as code page 437 and shows \"" +
+        std::string message = "UTF-8 for " + CodePointName(utf8.code_point) + ": folio reads its " +
+                              std::to_string(utf8.length) + " bytes as code page 437 and shows \"" +
                               Cp437ToUtf8(std::string_view(line).substr(i, utf8.length)) + "\"";
         if (const std::string_view ascii = AsciiFor(utf8.code_point); !ascii.empty()) {
-          message += "; write " + std::string(ascii == "a blank" ? "" : "\"") +
-                     std::string(ascii) + std::string(ascii == "a blank" ? "" : "\"");
+          message += "; write " + std::string(ascii == "a blank" ? "" : "\"") + std::string(ascii) +
+                     std::string(ascii == "a blank" ? "" : "\"");
         } else if (const uint8_t byte437 = Cp437ForCodePoint(utf8.code_point); byte437 != 0) {
           message += "; write the code page 437 byte " + std::to_string(byte437);
         }
@@ -178,13 +177,15 @@ BookText ReadBookText(std::string file, std::string_view bytes) {
   }
 
   if (ends.lone_lf > 0 && ends.cr_lf == 0) {
-    const auto [line, column] = PlaceOf(content, WithCrLf(bytes.substr(0, ends.first_lone_lf)).size());
-    text.findings.push_back(text.At(
-        line, column, Severity::kError,
-        "the lines end with LF alone: folio reads the whole file as one line (" +
-            std::to_string(ends.lone_lf) + " line ends; folio check --fix writes CR LF)"));
+    const auto [line, column] =
+        PlaceOf(content, WithCrLf(bytes.substr(0, ends.first_lone_lf)).size());
+    text.findings.push_back(
+        text.At(line, column, Severity::kError,
+                "the lines end with LF alone: folio reads the whole file as one line (" +
+                    std::to_string(ends.lone_lf) + " line ends; folio check --fix writes CR LF)"));
   } else if (ends.lone_lf > 0) {
-    const auto [line, column] = PlaceOf(content, WithCrLf(bytes.substr(0, ends.first_lone_lf)).size());
+    const auto [line, column] =
+        PlaceOf(content, WithCrLf(bytes.substr(0, ends.first_lone_lf)).size());
     text.findings.push_back(text.At(
         line, column, Severity::kError,
         "this line ends with LF alone, the others with CR LF: folio reads a lone LF as a "

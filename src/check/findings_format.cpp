@@ -54,21 +54,23 @@ std::string CaretLine(std::string_view line, int column) {
 
 std::string FindingAsText(const Finding& finding, std::string_view prefix) {
   std::string text = std::string(prefix) + finding.file;
-  if (finding.line > 0) text += ":" + std::to_string(finding.line) + ":" + std::to_string(finding.column);
+  if (finding.line > 0)
+    text += ":" + std::to_string(finding.line) + ":" + std::to_string(finding.column);
   text += ": " + std::string(SeverityName(finding.severity)) + ": " + finding.message + "\n";
   if (finding.line > 0) {
-    text += ShownLine(finding.source_line) + "\n" + CaretLine(finding.source_line, finding.column) + "\n";
+    text += ShownLine(finding.source_line) + "\n" + CaretLine(finding.source_line, finding.column) +
+            "\n";
   }
   return text;
 }
 
 std::string FindingAsJson(const Finding& finding, std::string_view prefix) {
   return "{\"file\":" + JsonString(std::string(prefix) + finding.file) +
-         ",\"line\":" + std::to_string(finding.line) + ",\"column\":" +
-         std::to_string(finding.column) + ",\"severity\":" +
-         JsonString(SeverityName(finding.severity)) + ",\"message\":" +
-         JsonString(finding.message) + ",\"source\":" +
-         JsonString(Cp437ToUtf8(finding.source_line)) + "}\n";
+         ",\"line\":" + std::to_string(finding.line) +
+         ",\"column\":" + std::to_string(finding.column) +
+         ",\"severity\":" + JsonString(SeverityName(finding.severity)) +
+         ",\"message\":" + JsonString(finding.message) +
+         ",\"source\":" + JsonString(Cp437ToUtf8(finding.source_line)) + "}\n";
 }
 
 std::string FormatFinding(const Finding& finding, FindingsFormat format, std::string_view prefix) {

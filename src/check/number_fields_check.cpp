@@ -11,7 +11,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool IsBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // Where the counted characters of a field stop being a number, and why; no
 // reason when they are one.
@@ -32,7 +34,8 @@ Malformed WhyNotANumber(std::string_view counted) {
   if (i == counted.size()) return {i - 1, "a sign or \"$\" with no digits reads as 0"};
   if (counted[i] == ' ' && i > digits_from)
     return {i, "a blank after the number makes the field read as 0"};
-  return {i, "\"" + std::string(1, counted[i]) + "\" is not part of a number, so the field reads as 0"};
+  return {
+      i, "\"" + std::string(1, counted[i]) + "\" is not part of a number, so the field reads as 0"};
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -76,11 +79,11 @@ Numbers CheckNumberFields(const BookText& text, std::size_t line_number, const F
   const std::string_view line = text.lines[line_number - 1];
   const Numbers numbers = ReadNumbers(line, layout.column, layout.count);
   if (const std::size_t early = EarlyNumberColumn(line, layout); early != 0) {
-    findings.push_back(text.At(
-        line_number, early, Severity::kError,
-        "the numbers begin at column " + std::to_string(early) + ", but " +
-            std::string(layout.what) + " reads them from column " + std::to_string(layout.column) +
-            ": they read as " + ListOf(numbers, layout.count)));
+    findings.push_back(text.At(line_number, early, Severity::kError,
+                               "the numbers begin at column " + std::to_string(early) + ", but " +
+                                   std::string(layout.what) + " reads them from column " +
+                                   std::to_string(layout.column) + ": they read as " +
+                                   ListOf(numbers, layout.count)));
     return numbers;
   }
   std::size_t column = layout.column;
@@ -97,15 +100,15 @@ Numbers CheckNumberFields(const BookText& text, std::size_t line_number, const F
     std::size_t next = column;
     const int16_t value = ReadNumber(line, next);
     if (field.empty()) {
-      findings.push_back(text.At(line_number, column, Severity::kWarning,
-                                 "an empty field reads as 0"));
+      findings.push_back(
+          text.At(line_number, column, Severity::kWarning, "an empty field reads as 0"));
     } else if (IsBlanks(counted) && !IsBlanks(dropped)) {
       const std::size_t digits = start + counted.size() + dropped.find_first_not_of(' ') + 1;
-      findings.push_back(text.At(
-          line_number, digits, Severity::kError,
-          "the number begins past the five characters a field counts (columns " +
-              std::to_string(column) + " to " + std::to_string(column + kNumberFieldWidth - 1) +
-              "): it reads as 0"));
+      findings.push_back(
+          text.At(line_number, digits, Severity::kError,
+                  "the number begins past the five characters a field counts (columns " +
+                      std::to_string(column) + " to " +
+                      std::to_string(column + kNumberFieldWidth - 1) + "): it reads as 0"));
     } else if (const Malformed bad = WhyNotANumber(counted); !bad.reason.empty()) {
       findings.push_back(text.At(line_number, column + bad.at, Severity::kError,
                                  Quoted(counted) + ": " + bad.reason));
@@ -122,8 +125,10 @@ Numbers CheckNumberFields(const BookText& text, std::size_t line_number, const F
     const int missing = layout.count - given;
     findings.push_back(text.At(
         line_number, line.size() + 1, Severity::kWarning,
-        std::string(layout.what) + " reads " + std::to_string(layout.count) + " numbers from column " +
-            std::to_string(layout.column) + "; the " + (missing == 1 ? "missing one reads" : "missing " + std::to_string(missing) + " read") + " as 0"));
+        std::string(layout.what) + " reads " + std::to_string(layout.count) +
+            " numbers from column " + std::to_string(layout.column) + "; the " +
+            (missing == 1 ? "missing one reads" : "missing " + std::to_string(missing) + " read") +
+            " as 0"));
   } else if (given == layout.count && column - 1 < line.size() &&
              !IsBlanks(line.substr(column - 1))) {
     findings.push_back(text.At(line_number, column, Severity::kWarning,

@@ -59,8 +59,7 @@ class PageWalk {
       const std::size_t line = next_++;
       const CommandLayout* layout = SelectedCommand(Line(line));
       if (layout == nullptr) {
-        if (const auto why = MistypedCommand(Line(line)))
-          Add(line, 1, Severity::kWarning, *why);
+        if (const auto why = MistypedCommand(Line(line))) Add(line, 1, Severity::kWarning, *why);
         continue;
       }
       Command(line, *layout);
@@ -102,8 +101,7 @@ class PageWalk {
       NumberBlock(line, layout);
       return;
     }
-    const Numbers n =
-        Fields(line, layout, layout.number_column, layout.number_count, Quoted(code));
+    const Numbers n = Fields(line, layout, layout.number_column, layout.number_count, Quoted(code));
     const std::size_t at = layout.number_column;
     if (code == "te") {
       TextBlock(line, layout, n);
@@ -221,7 +219,8 @@ class PageWalk {
         break;
       }
       TextRow(data, n[0], n[1] + kTextGrid * row);
-      if (SelectedCommand(Line(data)) != nullptr && ReadsCleanly(data)) commands_inside.push_back(data);
+      if (SelectedCommand(Line(data)) != nullptr && ReadsCleanly(data))
+        commands_inside.push_back(data);
       ++row;
     }
     for (const std::size_t inside : commands_inside) {
@@ -291,8 +290,8 @@ class PageWalk {
       }
       if (left + kGlyphSize > kScreenWidth) {
         Add(line, k + 1, Severity::kWarning,
-            "the text runs past the right edge: from this character on (x " +
-                std::to_string(left) + ") it is not shown");
+            "the text runs past the right edge: from this character on (x " + std::to_string(left) +
+                ") it is not shown");
         return;
       }
     }
@@ -311,12 +310,14 @@ class PageWalk {
               " is not C, L or R: the alignment stays as it was");
     }
     if (next_ > Count()) {
-      Add(line, 1, Severity::kError, "\"bi\" needs the line after it for its text, and the file ends");
+      Add(line, 1, Severity::kError,
+          "\"bi\" needs the line after it for its text, and the file ends");
       Segment(layout, {line}, line, layout.number_column);
       return;
     }
     const std::size_t words = next_++;
-    if (SelectedCommand(Line(words)) != nullptr && (ReadsCleanly(words) || WordsAfterNumbers(command))) {
+    if (SelectedCommand(Line(words)) != nullptr &&
+        (ReadsCleanly(words) || WordsAfterNumbers(command))) {
       const bool words_on_command_line = WordsAfterNumbers(command);
       Add(words, 1, words_on_command_line ? Severity::kError : Severity::kWarning,
           "this line is the text of the \"bi\" on line " + std::to_string(line) +

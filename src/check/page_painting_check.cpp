@@ -95,8 +95,8 @@ class PaintingCheck {
 
  private:
   void Add(const PageSegment& segment, Severity severity, std::string message) {
-    findings_.push_back(text_.At(segment.report_line, segment.report_column, severity,
-                                 std::move(message)));
+    findings_.push_back(
+        text_.At(segment.report_line, segment.report_column, severity, std::move(message)));
   }
 
   void Piece(const PageSegment& segment) {
@@ -125,7 +125,8 @@ class PaintingCheck {
   // fill takes from earlier pages.
   void FloodFillReach(const PageSegment& segment) {
     const std::string& line = text_.lines[segment.report_line - 1];
-    const Numbers n = ReadNumbers(line, segment.layout->number_column, segment.layout->number_count);
+    const Numbers n =
+        ReadNumbers(line, segment.layout->number_column, segment.layout->number_count);
     Surface probe = bench_.Screen();
     probe.SetFillStyle(kSolidFill, 1);
     probe.SetColor(1);
@@ -136,10 +137,12 @@ class PaintingCheck {
           "this flood fill would paint " + std::to_string(covered * 100 / kScreenPixels) +
               " % of the screen: is the seed (" + std::to_string(n[0]) + ", " +
               std::to_string(n[1]) + ") outside its shape, or the shape not closed?");
-    } else if (kind_ == PageKind::kPage && CountLit(RowsUnderTheMenuBar(bench_.Screen()), probe) > 0) {
+    } else if (kind_ == PageKind::kPage &&
+               CountLit(RowsUnderTheMenuBar(bench_.Screen()), probe) > 0) {
       Add(segment, Severity::kWarning,
           "this flood fill reaches under the menu bar, which covers rows " +
-              std::to_string(kMenuBarTop) + " to 199 of every page: is its shape open at the "
+              std::to_string(kMenuBarTop) +
+              " to 199 of every page: is its shape open at the "
               "bottom?");
     } else if (covered == 0 && n[0] >= 0 && n[0] < kScreenWidth && n[1] >= 0 &&
                n[1] < kScreenHeight) {
@@ -154,7 +157,8 @@ class PaintingCheck {
     if (segment.lines.size() < 2) return;
     const std::string& command = text_.lines[segment.lines[0] - 1];
     const std::string& words = text_.lines[segment.lines[1] - 1];
-    const Numbers n = ReadNumbers(command, segment.layout->number_column, segment.layout->number_count);
+    const Numbers n =
+        ReadNumbers(command, segment.layout->number_column, segment.layout->number_count);
     Surface& measure = bench_.Screen();
     const char size = command.size() >= 4 ? command[3] : ' ';
     if (size == '2' || size == '5') measure.SetTextStyle(kTriplexFont, kHorizDir, size - '0');

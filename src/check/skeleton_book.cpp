@@ -134,7 +134,8 @@ std::string Chart(std::string_view title) {
       "  No.  Item                     Note",
       "  ---  -----------------------  --------------------------------",
   });
-  for (int row = 1; row <= 18; ++row) text += Printed("  %3d  Item %-2d                  ...\r\n", row);
+  for (int row = 1; row <= 18; ++row)
+    text += Printed("  %3d  Item %-2d                  ...\r\n", row);
   return text;
 }
 
@@ -142,7 +143,8 @@ std::string Chart(std::string_view title) {
 
 std::map<std::string, std::string, std::less<>> SkeletonBook() {
   std::map<std::string, std::string, std::less<>> book;
-  for (int16_t page = kFirstPage; page <= kLastPage; ++page) book[PageFileName(page)] = PlainPage(page);
+  for (int16_t page = kFirstPage; page <= kLastPage; ++page)
+    book[PageFileName(page)] = PlainPage(page);
   book[PageFileName(0)] = TitlePage();
   book[PageFileName(1)] = LinesPage();
   book[PageFileName(2)] = SoundPage();

@@ -12,7 +12,6 @@
 #include "platform/cga_palette.h"
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
-#include "platform/cp437_text.h"
 #include "platform/output_failure.h"
 
 namespace folio {

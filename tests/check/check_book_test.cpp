@@ -98,16 +98,14 @@ TEST(CleanBookTest, TheSampleBookHasNoError) {
 
 TEST(FindingsFormatTest, TextIsCompilerStyleWithTheLineAndACaret) {
   Finding finding{"3", 2, 5, Severity::kWarning, "a tab", "ab\tcd"};
-  EXPECT_EQ(FindingAsText(finding, "book/"),
-            "book/3:2:5: warning: a tab\nab\tcd\n  \t ^\n");
+  EXPECT_EQ(FindingAsText(finding, "book/"), "book/3:2:5: warning: a tab\nab\tcd\n  \t ^\n");
   Finding whole{"5", 0, 0, Severity::kError, "page 5 is missing", ""};
   EXPECT_EQ(FindingAsText(whole, ""), "5: error: page 5 is missing\n");
 }
 
 TEST(FindingsFormatTest, TheLineShowsItsBytesAsTheScreenDoes) {
   Finding finding{"4", 1, 3, Severity::kWarning, "UTF-8", "It\xE2\x80\x99s"};
-  EXPECT_EQ(FindingAsText(finding, ""),
-            "4:1:3: warning: UTF-8\nIt\u0393\u00C7\u00D6s\n  ^\n");
+  EXPECT_EQ(FindingAsText(finding, ""), "4:1:3: warning: UTF-8\nIt\u0393\u00C7\u00D6s\n  ^\n");
 }
 
 TEST(FindingsFormatTest, JsonLinesReadBackToTheFindings) {

@@ -121,7 +121,8 @@ TEST(CheckCommandTest, FixRewritesOnlyLineEndsAndNamesTheFiles) {
   EXPECT_NE(fixed.err.find("/HELP: line ends rewritten as CR LF"), std::string::npos) << fixed.err;
   EXPECT_EQ(std::count(fixed.err.begin(), fixed.err.end(), '\n'), 3) << fixed.err;
 
-  EXPECT_EQ(testing::ReadFileBytes(book / "4"), "* written on Linux\r\ntext 24/16\r\nCaf\x82\r\n~\r\n");
+  EXPECT_EQ(testing::ReadFileBytes(book / "4"),
+            "* written on Linux\r\ntext 24/16\r\nCaf\x82\r\n~\r\n");
   // After the Ctrl-Z nothing is read, and nothing is changed.
   EXPECT_EQ(testing::ReadFileBytes(book / "HELP"), "* mixed\r\ntext 24/16\r\nend\r\n~\r\n\x1a\n");
   EXPECT_EQ(testing::ReadFileBytes(book / "notes.txt"), "not a book file\n");
@@ -156,7 +157,10 @@ TEST(CheckCommandTest, RefusalsHaveTheirStatus) {
   const std::vector<StatusCase> cases = {
       {"not a book", {"check", "@"}, 66, "no book in"},
       {"no such folder", {"check", "@/nothing"}, 64, "not a readable folder"},
-      {"a viewer option", {"check", "--keys", "q", "#"}, 64, "--keys is not an option of folio check"},
+      {"a viewer option",
+       {"check", "--keys", "q", "#"},
+       64,
+       "--keys is not an option of folio check"},
       {"an unknown format", {"check", "--format", "xml", "#"}, 64, "--format takes text or json"},
       {"--fix without check", {"--fix", "#"}, 64, "--fix goes with folio check"},
       {"two books", {"check", "#", "#"}, 64, "unexpected argument"},

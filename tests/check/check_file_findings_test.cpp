@@ -46,7 +46,8 @@ constexpr BookFileKind kChart = BookFileKind::kChart;
 
 const std::vector<FileCase> kCases = {
     // Bytes and line ends.
-    {"LfLineEnds", kPage, "* a\n* b\n", 1, 4, E, "LF alone: folio reads the whole file as one line"},
+    {"LfLineEnds", kPage, "* a\n* b\n", 1, 4, E,
+     "LF alone: folio reads the whole file as one line"},
     {"MixedLineEnds", kPage, "* a\r\n* b\n* c\r\n", 2, 4, E, "ends with LF alone, the others"},
     {"CtrlZBeforeTheEnd", kPage, "* a\r\n\x1a* more\r\n", 2, 1, E, "Ctrl-Z ends the file here"},
     {"Tab", kPage, Crlf({"text 24/16", "a\tb", "~"}), 2, 2, W, "a tab shows as"},
@@ -76,15 +77,16 @@ const std::vector<FileCase> kCases = {
     {"CodeInTheWrongCase", kPage, Crlf({"Re        10/20/30/40"}), 1, 1, W, "did you mean \"re\"?"},
     {"MistypedCode", kPage, Crlf({"rw        10/20/30/40"}), 1, 1, W, "did you mean \"re\"?"},
     {"StyleWithABlank", kPage, Crlf({"style3 "}), 1, 1, W, "exactly \"style1\" or \"style3\""},
-    {"IndentedCommand", kPage, Crlf({"  rectangle 10/20/30/40"}), 1, 1, W, "must begin in column 1"},
+    {"IndentedCommand", kPage, Crlf({"  rectangle 10/20/30/40"}), 1, 1, W,
+     "must begin in column 1"},
     // Blocks.
     {"BlanksDoNotEndABlock", kPage, Crlf({"lines", "10/20/30/40", "   ", ""}), 3, 1, E,
      "a line of blanks does not end the \"li\" block begun at line 1"},
     {"BlockRunsToTheEnd", kPage, Crlf({"lines", "10/20/30/40"}), 1, 1, N, "runs to the end"},
-    {"CommandInsideABlock", kPage, Crlf({"lines", "10/20/30/40", "rectangle 10/20/30/40"}), 3, 1,
-     E, "read as numbers of the \"li\" block begun at line 1, not as a command"},
-    {"TextBlockNeverClosed", kPage, Crlf({"text 24/16", "hello", "rectangle 10/20/30/40"}), 3, 1,
-     E, "never closed with \"~\""},
+    {"CommandInsideABlock", kPage, Crlf({"lines", "10/20/30/40", "rectangle 10/20/30/40"}), 3, 1, E,
+     "read as numbers of the \"li\" block begun at line 1, not as a command"},
+    {"TextBlockNeverClosed", kPage, Crlf({"text 24/16", "hello", "rectangle 10/20/30/40"}), 3, 1, E,
+     "never closed with \"~\""},
     {"TextBlockWithoutTilde", kPage, Crlf({"text 24/16", "hello"}), 1, 1, W, "has no \"~\""},
     {"TildeMissingBeforeNextBlock", kPage,
      Crlf({"text 24/16", "hello", "text 24/40", "world", "~"}), 3, 1, N,
@@ -109,8 +111,8 @@ const std::vector<FileCase> kCases = {
     {"PatternThatDoesNotExist", kPage, Crlf({"choose fill  12"}), 1, 14, W, "does not exist"},
     {"BigTextPastTheEdge", kPage, Crlf({"bi 5L 600/50", "Wide title"}), 1, 7, W,
      "past the edge of the screen"},
-    {"TitleOnTheBiLine", kPage, Crlf({"bi 2C 320/20 Index", "lines", "40/32/600/32", ""}), 2, 1,
-     E, "the big text goes on the line after \"bi\""},
+    {"TitleOnTheBiLine", kPage, Crlf({"bi 2C 320/20 Index", "lines", "40/32/600/32", ""}), 2, 1, E,
+     "the big text goes on the line after \"bi\""},
     {"BiWithoutItsText", kPage, "bi 2C 320/20", 1, 1, E, "needs the line after it"},
     {"BiSizeNotTwoOrFive", kPage, Crlf({"bi 3C 320/20", "Title"}), 1, 4, W, "neither 2 nor 5"},
     // Sound, pauses, boxes.
