@@ -101,7 +101,11 @@ class PageWalk {
       NumberBlock(line, layout);
       return;
     }
-    const Numbers n = Fields(line, layout, layout.number_column, layout.number_count, Quoted(code));
+    // "KY" reads no numbers: whatever follows its code is not looked at.
+    const Numbers n = layout.number_count == 0
+                          ? Numbers{}
+                          : Fields(line, layout, layout.number_column, layout.number_count,
+                                   Quoted(code));
     const std::size_t at = layout.number_column;
     if (code == "te") {
       TextBlock(line, layout, n);

@@ -121,6 +121,7 @@ const std::vector<FileCase> kCases = {
     {"LongTone", kPage, Crlf({"sound", "440/20000", ""}), 2, 1, W, "longer than 10 s"},
     {"LongPause", kPage, Crlf({"delay 40000"}), 1, 7, W, "40000 ms (40.0 s) is longer than 10 s"},
     {"ClearBeforeRemember", kPage, Crlf({"KY"}), 1, 1, W, "no \"KB\" on this page"},
+    {"ClearReadsNoNumbers", kPage, Crlf({"KB 10/10/50/50", "KY 10/10/50/50"}), 0, 0, E, ""},
     {"CopyCornersReversed", kPage, Crlf({"KC 50/50/10/10/100/100"}), 1, 4, W, "wrong way round"},
     {"CopyPastTheRightEdge", kPage, Crlf({"KC 10/10/50/50/620/100"}), 1, 4, W,
      "nothing of it is put down"},
