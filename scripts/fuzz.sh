@@ -44,6 +44,7 @@ fuzzers=(
   archive_book_fuzzer:archive
   fat_image_fuzzer:fat_image
   dot_matrix_paper_fuzzer:dot_matrix
+  book_check_fuzzer:page
 )
 
 mkdir -p "$build/findings"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev libcairo2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool imagemagick hyperfine
   zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils

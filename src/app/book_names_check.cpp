@@ -34,6 +34,10 @@ std::optional<BookRefusal> CheckBookNames(const BookFiles& files) {
                            "rename or remove one",
                        kStatusUsage};
   }
+  return CheckBookMarkers(files);
+}
+
+std::optional<BookRefusal> CheckBookMarkers(const BookFiles& files) {
   const std::vector<std::string> markers = BookMarkerNames();
   for (const std::string& marker : markers) {
     if (files.Exists(marker)) return std::nullopt;

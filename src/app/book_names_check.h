@@ -19,4 +19,7 @@ struct BookRefusal {
 // will not guess which), or none of the files every book has (status 66).
 std::optional<BookRefusal> CheckBookNames(const BookFiles& files);
 
+// Only the second of these: none of the files every book has (status 66).
+std::optional<BookRefusal> CheckBookMarkers(const BookFiles& files);
+
 }  // namespace folio

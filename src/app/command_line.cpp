@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace folio {
 
@@ -16,26 +17,85 @@ enum class OptionId {
   kKeysFile,
   kShots,
   kEvents,
-  kPrinter
+  kPrinter,
+  kFormat,
+  kFix
 };
+
+// The commands an option belongs to, one bit each.
+constexpr unsigned Bit(Subcommand command) { return 1u << static_cast<unsigned>(command); }
+constexpr unsigned kViewer = Bit(Subcommand::kView);
+constexpr unsigned kCheck = Bit(Subcommand::kCheck);
+constexpr unsigned kEvery = ~0u;
+constexpr unsigned kBookReaders =
+    kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
 
 struct OptionSpec {
   std::string_view name;
   OptionId id;
   bool takes_value;
+  unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
-    {"--help", OptionId::kHelp, false},
-    {"--version", OptionId::kVersion, false},
-    {"--headless", OptionId::kHeadless, false},
-    {"--book", OptionId::kBook, true},
-    {"--keys", OptionId::kKeys, true},
-    {"--keys-file", OptionId::kKeysFile, true},
-    {"--shots", OptionId::kShots, true},
-    {"--events", OptionId::kEvents, true},
-    {"--printer", OptionId::kPrinter, true},
+constexpr std::array<OptionSpec, 11> kOptions{{
+    {"--help", OptionId::kHelp, false, kEvery},
+    {"--version", OptionId::kVersion, false, kEvery},
+    {"--headless", OptionId::kHeadless, false, kViewer},
+    {"--book", OptionId::kBook, true, kBookReaders},
+    {"--keys", OptionId::kKeys, true, kViewer},
+    {"--keys-file", OptionId::kKeysFile, true, kViewer},
+    {"--shots", OptionId::kShots, true, kViewer},
+    {"--events", OptionId::kEvents, true, kViewer},
+    {"--printer", OptionId::kPrinter, true, kViewer},
+    {"--format", OptionId::kFormat, true, kCheck},
+    {"--fix", OptionId::kFix, false, kCheck},
 }};
+
+struct SubcommandSpec {
+  std::string_view word;
+  Subcommand command;
+};
+
+// The command words; a new tool adds its word here and its runner in
+// folio_main.cpp.
+constexpr std::array<SubcommandSpec, 4> kSubcommands{{
+    {"check", Subcommand::kCheck},
+    {"render", Subcommand::kRender},
+    {"export", Subcommand::kExport},
+    {"new", Subcommand::kNew},
+}};
+
+const SubcommandSpec* FindSubcommand(std::string_view word) {
+  for (const SubcommandSpec& spec : kSubcommands) {
+    if (spec.word == word) return &spec;
+  }
+  return nullptr;
+}
+
+// Why an option given is not one of the command's, or empty.
+std::string MisplacedOption(const OptionSpec& spec, Subcommand command) {
+  if ((spec.commands & Bit(command)) != 0) return {};
+  if (command != Subcommand::kView)
+    return std::string(spec.name) + " is not an option of folio " +
+           std::string(SubcommandWord(command));
+  for (const SubcommandSpec& sub : kSubcommands) {
+    if ((spec.commands & Bit(sub.command)) != 0)
+      return std::string(spec.name) + " goes with folio " + std::string(sub.word);
+  }
+  return std::string(spec.name) + " is not an option of the viewer";
+}
+
+// A --format value into the options; false when it names no format.
+bool TakeFormat(std::string_view value, CommandLine& options) {
+  if (value == "text") {
+    options.format = CheckFormat::kText;
+  } else if (value == "json") {
+    options.format = CheckFormat::kJson;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& spec : kOptions) {
@@ -71,6 +131,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.version;
     case OptionId::kHeadless:
       return &options.headless;
+    case OptionId::kFix:
+      return &options.fix;
     default:
       return nullptr;
   }
@@ -97,14 +159,31 @@ std::string TakePlainBook(std::string_view arg, CommandLine& options) {
 
 }  // namespace
 
+std::string_view SubcommandWord(Subcommand command) {
+  for (const SubcommandSpec& spec : kSubcommands) {
+    if (spec.command == command) return spec.word;
+  }
+  return {};
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
   CommandLine& options = parsed.options;
+  std::vector<const OptionSpec*> given;
+  bool format_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
     const OptionSpec* spec = FindOption(name);
+    if (spec != nullptr) given.push_back(spec);
+    // The command word comes before any plain BOOK.
+    if (spec == nullptr && options.command == Subcommand::kView && !options.book_is_plain) {
+      if (const SubcommandSpec* sub = FindSubcommand(arg)) {
+        options.command = sub->command;
+        continue;
+      }
+    }
     if (spec == nullptr && !arg.starts_with("-")) {
       parsed.error = TakePlainBook(arg, options);
       if (!parsed.error.empty()) break;
@@ -120,6 +199,26 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       *FlagSlot(options, spec->id) = true;
+      continue;
+    }
+    if (spec->id == OptionId::kFormat) {
+      std::string_view value;
+      if (equals != std::string_view::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size() && FindOption(args[i + 1]) == nullptr) {
+        value = args[++i];
+      } else {
+        parsed.error = "--format needs a value";
+        break;
+      }
+      if (std::exchange(format_given, true)) {
+        parsed.error = "--format is given more than once";
+        break;
+      }
+      if (!TakeFormat(value, options)) {
+        parsed.error = "--format takes text or json, not \"" + std::string(value) + "\"";
+        break;
+      }
       continue;
     }
     std::optional<std::string>* slot = ValueSlot(options, spec->id);
@@ -145,11 +244,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       break;
     }
   }
+  if (!parsed.error.empty()) return parsed;
+  for (const OptionSpec* spec : given) {
+    parsed.error = MisplacedOption(*spec, options.command);
+    if (!parsed.error.empty()) return parsed;
+  }
+  if (options.command == Subcommand::kNew && !options.book)
+    parsed.error = "folio new needs the folder to make: folio new DIR";
   return parsed;
 }
 
 std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
+         "       folio check [--format text|json] [--fix] [BOOK]\n"
+         "       folio new DIR\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
          "archive (.zip, .lzh, .lha, .7z, .tar, .tar.gz, .iso) or a FAT floppy or disk\n"
@@ -170,7 +278,15 @@ std::string UsageText() {
          "                    folio was started from); a FILE ending in .pdf gets the\n"
          "                    printed pages as a PDF\n"
          "  --help            show this text\n"
-         "  --version         show the version\n";
+         "  --version         show the version\n"
+         "\n"
+         "Commands for writing books:\n"
+         "  check             read every file of the book as the viewer does and report each\n"
+         "                    mistake as FILE:LINE:COL: error|warning|note: message; exit\n"
+         "                    status 1 when there is an error\n"
+         "    --format json   one JSON object a line instead, for editors\n"
+         "    --fix           first rewrite LF line ends as CR LF (nothing else changes)\n"
+         "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
 }
 
 std::string VersionText() {

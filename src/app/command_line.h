@@ -2,12 +2,24 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace folio {
 
+// What a run does: show the book (no command word), or one of the author's
+// tools named by the first plain argument.
+enum class Subcommand { kView, kCheck, kRender, kExport, kNew };
+
+// The command word of `command` ("check"); empty for kView.
+std::string_view SubcommandWord(Subcommand command);
+
+// How `folio check` writes what it finds.
+enum class CheckFormat { kText, kJson };
+
 // The options as given, before any of them is checked against the disk.
 struct CommandLine {
+  Subcommand command = Subcommand::kView;
   bool help = false;
   bool version = false;
   bool headless = false;
@@ -18,6 +30,8 @@ struct CommandLine {
   std::optional<std::string> shots;
   std::optional<std::string> events;
   std::optional<std::string> printer;
+  CheckFormat format = CheckFormat::kText;  // check: --format text|json
+  bool fix = false;                         // check: --fix
 };
 
 struct ParsedCommandLine {
@@ -26,8 +40,11 @@ struct ParsedCommandLine {
 };
 
 // Reads the arguments after the program's name. Options take their value as
-// the next argument or after "=" (--book=DIR); the one argument that is not
-// an option is the book, as --book would give it. Parsing stops at the first
+// the next argument or after "=" (--book=DIR). A first plain argument that
+// is a command word (check, render, export, new) chooses that command; the
+// one plain argument after it, or the one argument that is not an option,
+// is the book, as --book would give it (for new, the folder to make). Each
+// option is accepted only by the commands it belongs to. Parsing stops at the first
 // bad argument; --help and --version seen before it still count.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 

@@ -6,6 +6,7 @@ namespace folio {
 inline constexpr int kStatusUsage = 64;
 inline constexpr int kStatusNoInput = 66;
 inline constexpr int kStatusUnavailable = 69;
+inline constexpr int kStatusCantCreate = 73;
 inline constexpr int kStatusSoftware = 70;
 
 }  // namespace folio

@@ -1,5 +1,6 @@
 #include "app/folio_main.h"
 
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "app/book_names_check.h"
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_statuses.h"
 #include "app/installed_book.h"
+#include "app/new_command.h"
 #include "app/open_book.h"
 #include "app/run_pc.h"
 #include "app/run_printer.h"
@@ -27,6 +30,27 @@ namespace {
 int Fail(const std::string& message, int status) {
   std::cerr << "folio: " << message << '\n';
   return status;
+}
+
+// The author's tools, each run by a command word; the viewer runs when
+// there is none.
+using CommandRunner = int (*)(const CommandLine&, const std::filesystem::path&, std::ostream&,
+                              std::ostream&);
+struct CommandEntry {
+  Subcommand command;
+  CommandRunner run;
+};
+constexpr std::array<CommandEntry, 2> kCommandRunners{{
+    {Subcommand::kCheck, &RunCheckCommand},
+    {Subcommand::kNew, &RunNewCommand},
+}};
+
+// The runner of a command word, or null for one this build does not carry.
+CommandRunner FindRunner(Subcommand command) {
+  for (const CommandEntry& entry : kCommandRunners) {
+    if (entry.command == command) return entry.run;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -45,6 +69,15 @@ int FolioMain(int argc, char** argv) {
     }
     if (!parsed.error.empty())
       return Fail(parsed.error + " (folio --help lists the options)", kStatusUsage);
+    if (parsed.options.command != Subcommand::kView) {
+      const CommandRunner run = FindRunner(parsed.options.command);
+      if (run == nullptr) {
+        return Fail("folio " + std::string(SubcommandWord(parsed.options.command)) +
+                        " is not part of this build",
+                    kStatusUsage);
+      }
+      return run(parsed.options, std::filesystem::current_path(), std::cout, std::cerr);
+    }
 
     std::string error;
     const std::optional<RunSetup> setup =

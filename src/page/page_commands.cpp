@@ -2,51 +2,39 @@
 #include <string_view>
 #include <utility>
 
+#include "page/command_layouts.h"
 #include "page/page_interpreter.h"
 
 namespace folio {
-namespace {
-
-bool Selects(std::string_view code, bool whole_line, std::string_view line) {
-  if (whole_line) return line == code;
-  return line.substr(0, 2) == code;
-}
-
-}  // namespace
-
-// A command is selected by the first two characters of its line, or by the
-// whole line; its numbers begin at a fixed column whatever stands between
-// the code and that column.
+// A command's layout (command_layouts.h) and what carries it out.
 struct PageInterpreter::Command {
-  std::string_view code;
-  bool whole_line;
-  std::size_t number_column;
-  int number_count;
+  const CommandLayout& layout;
   void (PageInterpreter::*run)(const Numbers&);
 };
 
 std::span<const PageInterpreter::Command> PageInterpreter::Commands() {
   using P = PageInterpreter;
   static constexpr std::array kCommands{
-      Command{"style1", true, 0, 0, &P::ThinLines},
-      Command{"style3", true, 0, 0, &P::ThickLines},
-      Command{"so", false, 0, 0, &P::SoundBlock},
-      Command{"fa", false, 0, 0, &P::PixelBlock},
-      Command{"dr", false, 0, 0, &P::PolylineBlock},
-      Command{"li", false, 0, 0, &P::LineBlock},
-      Command{"KY", false, 0, 0, &P::ClearBox},
-      Command{"KC", false, 4, 6, &P::CopyArea},
-      Command{"KV", false, 4, 6, &P::MoveArea},
-      Command{"KB", false, 4, 4, &P::RememberBox},
-      Command{"re", false, 11, 4, &P::Rectangle},
-      Command{"ci", false, 8, 3, &P::Circle},
-      Command{"el", false, 9, 6, &P::Ellipse},
-      Command{"fl", false, 7, 2, &P::FloodFill},
-      Command{"te", false, 6, 2, &P::TextBlock},
-      Command{"ch", false, 14, 1, &P::ChooseFillPattern},
-      Command{"de", false, 7, 1, &P::Pause},
-      Command{"bi", false, 7, 2, &P::BigText},
+      Command{kCommandLayouts[0], &P::ThinLines},
+      Command{kCommandLayouts[1], &P::ThickLines},
+      Command{kCommandLayouts[2], &P::SoundBlock},
+      Command{kCommandLayouts[3], &P::PixelBlock},
+      Command{kCommandLayouts[4], &P::PolylineBlock},
+      Command{kCommandLayouts[5], &P::LineBlock},
+      Command{kCommandLayouts[6], &P::ClearBox},
+      Command{kCommandLayouts[7], &P::CopyArea},
+      Command{kCommandLayouts[8], &P::MoveArea},
+      Command{kCommandLayouts[9], &P::RememberBox},
+      Command{kCommandLayouts[10], &P::Rectangle},
+      Command{kCommandLayouts[11], &P::Circle},
+      Command{kCommandLayouts[12], &P::Ellipse},
+      Command{kCommandLayouts[13], &P::FloodFill},
+      Command{kCommandLayouts[14], &P::TextBlock},
+      Command{kCommandLayouts[15], &P::ChooseFillPattern},
+      Command{kCommandLayouts[16], &P::Pause},
+      Command{kCommandLayouts[17], &P::BigText},
   };
+  static_assert(kCommands.size() == kCommandLayouts.size());
   return kCommands;
 }
 
@@ -62,12 +50,12 @@ void PageInterpreter::Run() {
 }
 
 void PageInterpreter::RunCommandLine() {
-  for (const Command& command : Commands()) {
-    if (!Selects(command.code, command.whole_line, line_buffer_)) continue;
-    const Numbers numbers = ReadNumbers(line_buffer_, command.number_column, command.number_count);
-    (this->*command.run)(numbers);
-    return;
-  }
+  const CommandLayout* selected = SelectedCommand(line_buffer_);
+  if (selected == nullptr) return;
+  const Command& command = Commands()[static_cast<std::size_t>(selected - kCommandLayouts.data())];
+  const Numbers numbers =
+      ReadNumbers(line_buffer_, command.layout.number_column, command.layout.number_count);
+  (this->*command.run)(numbers);
 }
 
 void PageInterpreter::RestoreFillStyle() {

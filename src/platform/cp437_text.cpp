@@ -72,4 +72,24 @@ void AppendUtf8(std::string& out, char16_t code) {
   }
 }
 
+std::string Cp437ToUtf8(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    if (c != 0) AppendUtf8(text, Cp437ToUnicode(static_cast<uint8_t>(c)));
+  }
+  return text;
+}
+
+Utf8Sequence MultiByteUtf8At(std::string_view bytes, std::size_t pos) {
+  if (pos >= bytes.size() || static_cast<uint8_t>(bytes[pos]) < 0x80) return {};
+  std::size_t next = pos;
+  const char32_t code = NextCodePoint(bytes, next);
+  // Overlong forms and surrogates are not text an editor writes.
+  const std::size_t length = next - pos;
+  const bool shortest = (length == 2 && code >= 0x80) || (length == 3 && code >= 0x800) ||
+                        (length == 4 && code >= 0x10000 && code <= 0x10FFFF);
+  if (length < 2 || !shortest || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return {code, length};
+}
+
 }  // namespace folio

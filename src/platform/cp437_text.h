@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,20 @@ uint8_t Cp437ForCodePoint(char32_t code_point);
 // skipped.
 std::string Utf8ToCp437(std::string_view utf8);
 
-// Appends `code`, a character of the Basic Multilingual Plane, as UTF-8.
+// Appends the UTF-8 bytes of a code point of the Basic Multilingual Plane.
 void AppendUtf8(std::string& out, char16_t code);
+
+// Code page 437 bytes as the characters they show, in UTF-8; byte 0 shows as
+// nothing and is left out.
+std::string Cp437ToUtf8(std::string_view bytes);
+
+// The code point of the well-formed UTF-8 sequence of two or more bytes that
+// begins at `pos` of `bytes` and its length in bytes; length 0 when none
+// begins there.
+struct Utf8Sequence {
+  char32_t code_point = 0;
+  std::size_t length = 0;
+};
+Utf8Sequence MultiByteUtf8At(std::string_view bytes, std::size_t pos);
 
 }  // namespace folio

@@ -1,9 +1,9 @@
 #include "shell/goto_index.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "page/book_index.h"
 #include "page/paint_page.h"
 #include "platform/dos_string.h"
 #include "platform/key.h"
@@ -18,32 +18,6 @@ namespace {
 constexpr uint8_t kQuitKey = 'Q';
 constexpr uint8_t kFirstEntryChar = '0';
 constexpr uint8_t kLastEntryChar = ':';
-
-// An entry leads either to a page or to a chart (then back to the index).
-struct GotoEntry {
-  std::string_view typed;
-  int16_t page;
-  std::string_view chart;
-};
-
-constexpr std::array<GotoEntry, 16> kGotoEntries{{
-    {"1", 0, {}},
-    {"2", 5, {}},
-    {"3", 6, {}},
-    {"4", 7, {}},
-    {"5", 26, {}},
-    {"6", 26, {}},
-    {"7", 28, {}},
-    {"8", 31, {}},
-    {"9", 33, {}},
-    {"10", 41, {}},
-    {"11", 48, {}},
-    {"12", 54, {}},
-    {"13", 55, {}},
-    {"14", 0, "parts"},
-    {"15", 0, "spokes"},
-    {"16", 58, {}},
-}};
 
 const GotoEntry* FindEntry(std::string_view typed) {
   for (const GotoEntry& entry : kGotoEntries) {

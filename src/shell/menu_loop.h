@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "page/book_index.h"
 #include "shell/state.h"
 
 namespace folio {
@@ -10,8 +9,5 @@ namespace folio {
 // command, runs it, and starts over; ends only by throwing a ProgramExit
 // (the quit keys and QUIT end the program).
 [[noreturn]] void MenuLoop(Viewer& viewer);
-
-// The page script HELP shows.
-inline constexpr std::string_view kHelpFileName = "help";
 
 }  // namespace folio

@@ -1,0 +1,68 @@
+// Checks the fuzz input as a page file, the index and a chart, the way
+// folio check reads a book, and holds the checker to what it promises: every
+// finding points inside the file (or at the whole file), carries its line as
+// the file holds it and writes as one JSON line; --fix changes only line
+// ends and leaves nothing more to fix.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "check/book_check.h"
+#include "check/book_text.h"
+#include "check/findings_format.h"
+
+namespace folio {
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "book_check_fuzzer: %s\n", what);
+  std::abort();
+}
+
+// The bytes of a file with its line ends left out.
+std::string WithoutLineEnds(std::string_view bytes) {
+  std::string rest;
+  for (const char c : bytes) {
+    if (c != '\r' && c != '\n') rest.push_back(c);
+  }
+  return rest;
+}
+
+void CheckFindings(const Findings& findings, const BookText& text) {
+  for (const Finding& finding : findings) {
+    if (finding.line < 0 || static_cast<std::size_t>(finding.line) > text.raw_lines.size() + 1)
+      Fail("a finding points past the end of the file");
+    if (finding.line > 0 && finding.column < 1) Fail("a finding on a line has no column");
+    if (finding.line >= 1 && static_cast<std::size_t>(finding.line) <= text.raw_lines.size() &&
+        finding.source_line != text.raw_lines[finding.line - 1])
+      Fail("a finding carries another line than its own");
+    if (finding.message.empty()) Fail("a finding says nothing");
+    const std::string json = FindingAsJson(finding, "");
+    if (json.find('\n') != json.size() - 1) Fail("a JSON finding is not one line");
+  }
+}
+
+void CheckFix(std::string_view bytes) {
+  const std::optional<std::string> fixed = FixedLineEnds(bytes);
+  if (!fixed) return;
+  if (FixedLineEnds(*fixed)) Fail("--fix leaves LF line ends behind");
+  if (WithoutLineEnds(*fixed) != WithoutLineEnds(bytes)) Fail("--fix changes more than line ends");
+}
+
+}  // namespace
+}  // namespace folio
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace folio;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const BookText text = ReadBookText("0", bytes);
+  for (const BookFileKind kind : {BookFileKind::kPage, BookFileKind::kIndex, BookFileKind::kChart})
+    CheckFindings(CheckBookFile("0", kind, bytes), text);
+  CheckFix(bytes);
+  return 0;
+}

@@ -1,0 +1,73 @@
+#include "check/command_typos.h"
+
+#include "page/command_layouts.h"
+
+namespace folio {
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Numbers written the way commands take them: digits, a "/", digits.
+bool HasNumberList(std::string_view line) {
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    if (line[i] != '/') continue;
+    std::size_t after = i + 1;
+    while (after < line.size() && line[after] == ' ') ++after;
+    if (IsDigit(line[i - 1]) && after < line.size() && IsDigit(line[after])) return true;
+  }
+  return false;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A code one keystroke away from `typed`: one letter changed, or the two
+// swapped.
+bool NearCode(std::string_view typed, std::string_view code) {
+  const bool swapped = typed[0] == code[1] && typed[1] == code[0];
+  const int same = (typed[0] == code[0]) + (typed[1] == code[1]);
+  return swapped || same == 1;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+std::optional<std::string> MistypedCommand(std::string_view line) {
+  if (line.size() >= 5 && SameIgnoringCase(line.substr(0, 5), "style")) {
+    return Quoted(line) + " is not a command: only a line that is exactly \"style1\" or " +
+           "\"style3\" is (no blanks, lower case)";
+  }
+  const std::size_t indent = line.find_first_not_of(' ');
+  if (indent != 0 && indent != std::string_view::npos && SelectedCommand(line.substr(indent)) &&
+      HasNumberList(line)) {
+    return "a command must begin in column 1: this line is indented, so it is skipped";
+  }
+  if (line.size() < 2 || !IsLetter(line[0]) || !IsLetter(line[1])) return std::nullopt;
+  const std::string_view typed = line.substr(0, 2);
+  for (const CommandLayout& layout : kCommandLayouts) {
+    if (layout.whole_line) continue;
+    if (SameIgnoringCase(typed, layout.code)) {
+      return Quoted(typed) + " is not a command (codes are case-sensitive), so the line is " +
+             "skipped: did you mean " + Quoted(layout.code) + "?";
+    }
+  }
+  if (!HasNumberList(line)) return std::nullopt;
+  for (const CommandLayout& layout : kCommandLayouts) {
+    if (!layout.whole_line && NearCode(typed, layout.code)) {
+      return Quoted(typed) + " is not a command, so the line is skipped: did you mean " +
+             Quoted(layout.code) + "?";
+    }
+  }
+  return Quoted(typed) + " is not a command, so this line of numbers is skipped";
+}
+
+}  // namespace folio

@@ -1,0 +1,29 @@
+#include "check/line_end_fix.h"
+
+#include <optional>
+
+#include "check/book_check.h"
+#include "check/book_text.h"
+#include "platform/dos_names.h"
+
+namespace folio {
+
+LineEndFix FixLineEnds(BookFiles& files) {
+  LineEndFix fix;
+  const std::vector<std::string> present = files.Names();
+  for (const std::string& name : BookFileNames()) {
+    std::string bytes;
+    if (files.Read(name, bytes).code != 0) continue;
+    const std::optional<std::string> fixed = FixedLineEnds(bytes);
+    if (!fixed) continue;
+    const std::string spelt = FindDosName(name, present).value_or(name);
+    if (const int code = files.ReplaceWhole(name, *fixed); code != 0) {
+      fix.failed.push_back(spelt + " (DOS error " + std::to_string(code) + ")");
+    } else {
+      fix.changed.push_back(spelt);
+    }
+  }
+  return fix;
+}
+
+}  // namespace folio

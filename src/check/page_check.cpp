@@ -1,0 +1,351 @@
+#include "check/page_check.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "check/command_typos.h"
+#include "check/number_fields_check.h"
+#include "platform/surface.h"
+
+namespace folio {
+
+namespace {
+
+using K = FieldKind;
+constexpr std::array kXyXyXy{K::kX, K::kY, K::kX, K::kY, K::kX, K::kY};
+constexpr std::array kCircle{K::kX, K::kY, K::kOther};
+constexpr std::array kEllipse{K::kX, K::kY, K::kOther, K::kOther, K::kOther, K::kOther};
+constexpr std::array kOthers{K::kOther, K::kOther, K::kOther};
+constexpr std::array kDot{K::kX, K::kY, K::kOther};
+
+const FieldKind* KindsOf(std::string_view code) {
+  if (code == "ci") return kCircle.data();
+  if (code == "el") return kEllipse.data();
+  if (code == "ch" || code == "de" || code == "so") return kOthers.data();
+  if (code == "fa") return kDot.data();
+  return kXyXyXy.data();  // every other command's numbers are points
+}
+
+// Pauses and tones longer than this are taken for typing mistakes.
+constexpr unsigned kLongestPauseMs = 10000;
+// The speaker does nothing for these; above the highest, nobody hears it.
+constexpr unsigned kHighestIgnoredHz = 18;
+constexpr unsigned kHighestAudibleHz = 20000;
+// The 8x8 text of a text block sits on a grid of 9 by 9 pixels.
+constexpr int kTextGrid = 9;
+constexpr int kGlyphSize = 8;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Seconds(unsigned ms) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.1f s", ms / 1000.0);
+  return text.data();
+}
+
+bool IsBlanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+class PageWalk {
+ public:
+  PageWalk(const BookText& text, PageKind kind, Findings& findings)
+      : text_(text), kind_(kind), findings_(findings) {}
+
+  std::vector<PageSegment> Run() {
+    while (next_ <= Count()) {
+      const std::size_t line = next_++;
+      const CommandLayout* layout = SelectedCommand(Line(line));
+      if (layout == nullptr) {
+        if (const auto why = MistypedCommand(Line(line))) Add(line, 1, Severity::kWarning, *why);
+        continue;
+      }
+      Command(line, *layout);
+    }
+    return std::move(segments_);
+  }
+
+ private:
+  std::size_t Count() const { return text_.lines.size(); }
+  const std::string& Line(std::size_t line) const { return text_.lines[line - 1]; }
+  void Add(std::size_t line, std::size_t column, Severity severity, std::string message) {
+    findings_.push_back(text_.At(line, column, severity, std::move(message)));
+  }
+  void Segment(const CommandLayout& layout, std::vector<std::size_t> lines, std::size_t line,
+               std::size_t column) {
+    segments_.push_back(PageSegment{&layout, std::move(lines), line, column});
+  }
+
+  Numbers Fields(std::size_t line, const CommandLayout& layout, std::size_t column, int count,
+                 const std::string& what) {
+    FieldLayout fields;
+    fields.what = what;
+    fields.column = column;
+    fields.first_number_at = layout.code == "bi" ? 6 : column == 1 ? 1 : 3;
+    fields.count = count;
+    fields.kinds = KindsOf(layout.code);
+    // "ch" with no number is the close dots on purpose.
+    fields.trailing_may_be_missing = layout.code == "ch";
+    return CheckNumberFields(text_, line, fields, findings_);
+  }
+
+  void Command(std::size_t line, const CommandLayout& layout) {
+    const std::string code(layout.code);
+    if (layout.whole_line) {
+      Segment(layout, {line}, line, 1);
+      return;
+    }
+    if (layout.block_numbers > 0) {
+      NumberBlock(line, layout);
+      return;
+    }
+    // "KY" reads no numbers: whatever follows its code is not looked at.
+    const Numbers n = layout.number_count == 0
+                          ? Numbers{}
+                          : Fields(line, layout, layout.number_column, layout.number_count,
+                                   Quoted(code));
+    const std::size_t at = layout.number_column;
+    if (code == "te") {
+      TextBlock(line, layout, n);
+      return;
+    }
+    if (code == "bi") {
+      BigText(line, layout);
+      return;
+    }
+    if (code == "KB") box_remembered_ = true;
+    if (code == "KY" && !box_remembered_) {
+      Add(line, 1, Severity::kWarning,
+          "no \"KB\" on this page before it: \"KY\" clears the box remembered on a page shown "
+          "earlier (the pixel 0,0 if none)");
+    }
+    if (code == "KC" || code == "KV") AreaCopy(line, n);
+    if (code == "ch") {
+      pattern_chosen_ = true;
+      const int pattern = n[0] == 0 ? kCloseDotFill : (n[0] & 0xFF);
+      if (pattern > kCloseDotFill)
+        Add(line, at, Severity::kWarning,
+            "fill pattern " + std::to_string(pattern) +
+                " does not exist (0 to 11): the fill style stays as it was");
+    }
+    if (code == "fl" && !pattern_chosen_) {
+      Add(line, 1, Severity::kWarning,
+          "no \"ch\" on this page before this fill: it takes the pattern of whichever page was "
+          "shown before (the empty one, which paints nothing, if none)");
+    }
+    if (code == "de") Pause(line, at, static_cast<uint16_t>(n[0]), "a pause");
+    Segment(layout, {line}, line, at);
+  }
+
+  void AreaCopy(std::size_t line, const Numbers& n) {
+    if (n[0] > n[2] || n[1] > n[3]) {
+      Add(line, 4, Severity::kWarning,
+          "the corners of the area are the wrong way round: give the top left one first");
+      return;
+    }
+    if (n[4] < 0 || n[5] < 0 || n[4] + (n[2] - n[0]) >= kScreenWidth) {
+      Add(line, 4, Severity::kWarning,
+          "the copy would begin left of or above the screen or pass its right edge, and then "
+          "nothing of it is put down");
+    }
+  }
+
+  void Pause(std::size_t line, std::size_t column, uint16_t ms, std::string_view what) {
+    if (ms > kLongestPauseMs)
+      Add(line, column, Severity::kWarning,
+          std::string(what) + " of " + std::to_string(ms) + " ms (" + Seconds(ms) +
+              ") is longer than 10 s");
+  }
+
+  void Tone(std::size_t line, const Numbers& n) {
+    const auto hz = static_cast<uint16_t>(n[0]);
+    if (hz >= 1 && hz <= kHighestIgnoredHz)
+      Add(line, 1, Severity::kWarning,
+          "a tone of " + std::to_string(hz) +
+              " Hz changes nothing: the tone or silence before it goes on (0 is silence)");
+    if (hz > kHighestAudibleHz)
+      Add(line, 1, Severity::kWarning,
+          "a tone of " + std::to_string(hz) + " Hz is too high to be heard");
+    Pause(line, 1, static_cast<uint16_t>(n[1]), "a tone");
+  }
+
+  // "so", "fa", "dr", "li": data lines up to the first empty line.
+  void NumberBlock(std::size_t line, const CommandLayout& layout) {
+    const std::string code(layout.code);
+    const std::string what = "a " + Quoted(code) + " line";
+    std::vector<std::size_t> lines{line};
+    bool ended = false;
+    while (next_ <= Count()) {
+      const std::size_t data = next_++;
+      if (Line(data).empty()) {
+        ended = true;
+        break;
+      }
+      lines.push_back(data);
+      if (IsBlanks(Line(data))) {
+        Add(data, 1, Severity::kError,
+            "a line of blanks does not end the " + Quoted(code) + " block begun at line " +
+                std::to_string(line) +
+                ": it is read as numbers that are all 0 (only an empty line ends a block)");
+        continue;
+      }
+      if (SelectedCommand(Line(data)) != nullptr) {
+        Add(data, 1, Severity::kError,
+            "this line is read as numbers of the " + Quoted(code) + " block begun at line " +
+                std::to_string(line) +
+                ", not as a command: end the block with an empty line before it");
+        continue;
+      }
+      const Numbers n = Fields(data, layout, 1, layout.block_numbers, what);
+      if (code == "so") Tone(data, n);
+      // Lines and dots are painted one by one to tell which one strays.
+      if (code == "li" || code == "fa") Segment(layout, {line, data}, data, 1);
+    }
+    if (!ended) {
+      Add(line, 1, Severity::kNote,
+          "the " + Quoted(code) + " block runs to the end of the file (no empty line ends it)");
+    }
+    if (code != "li" && code != "fa") Segment(layout, std::move(lines), line, 1);
+  }
+
+  void TextBlock(std::size_t line, const CommandLayout& layout, const Numbers& n) {
+    std::vector<std::size_t> lines{line};
+    int row = 0;
+    bool closed = false;
+    std::vector<std::size_t> commands_inside;
+    while (next_ <= Count()) {
+      const std::size_t data = next_++;
+      lines.push_back(data);
+      if (Line(data) == "~") {
+        closed = true;
+        break;
+      }
+      TextRow(data, n[0], n[1] + kTextGrid * row);
+      if (SelectedCommand(Line(data)) != nullptr && ReadsCleanly(data))
+        commands_inside.push_back(data);
+      ++row;
+    }
+    for (const std::size_t inside : commands_inside) {
+      // A closed block may well show a command on purpose, as a lesson.
+      Add(inside, 1, closed ? Severity::kNote : Severity::kError,
+          "this line is drawn as text, not carried out: " +
+              std::string(closed ? "is the \"~\" of the text block begun at line " +
+                                       std::to_string(line) + " missing?"
+                                 : "the text block begun at line " + std::to_string(line) +
+                                       " is never closed with \"~\""));
+    }
+    if (!closed) {
+      Add(line, 1, Severity::kWarning,
+          "the text block has no \"~\": it runs to the end of the file and draws every line as "
+          "text");
+    }
+    Segment(layout, std::move(lines), line, layout.number_column);
+  }
+
+  // Whether a "bi" line has words after its numbers, where its text was
+  // meant to go.
+  static bool WordsAfterNumbers(std::string_view command) {
+    const std::size_t slash = command.find('/');
+    return slash != std::string_view::npos &&
+           command.find_first_not_of("0123456789 $+-", slash + 1) != std::string_view::npos;
+  }
+
+  // Whether a line, were it a command, would give its numbers with no fault.
+  bool ReadsCleanly(std::size_t line) const {
+    const CommandLayout* layout = SelectedCommand(Line(line));
+    if (layout->whole_line) return true;
+    // A block's command line is one word ("lines"), not prose.
+    if (layout->block_numbers > 0) return Line(line).find(' ') == std::string::npos;
+    Findings scratch;
+    FieldLayout fields;
+    fields.what = layout->code;
+    fields.column = layout->number_column;
+    fields.first_number_at = layout->code == "bi" ? 6 : 3;
+    fields.count = layout->number_count;
+    CheckNumberFields(text_, line, fields, scratch);
+    return scratch.empty() && Line(line).size() >= layout->number_column;
+  }
+
+  // One row of a text block: where its characters land on the screen.
+  void TextRow(std::size_t line, int x, int y) {
+    const std::string& row = Line(line);
+    const std::size_t first = row.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    if (y < 0 || y + kGlyphSize > kScreenHeight) {
+      Add(line, first + 1, Severity::kWarning,
+          "this row of text is drawn at y " + std::to_string(y) + ", off the screen");
+      return;
+    }
+    if (kind_ == PageKind::kPage && y + kGlyphSize > kMenuBarTop) {
+      Add(line, first + 1, Severity::kWarning,
+          "this row of text (y " + std::to_string(y) + " to " + std::to_string(y + kGlyphSize - 1) +
+              ") is drawn under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
+              " to 199");
+    }
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const int left = x + kTextGrid * static_cast<int>(k);
+      if (row[k] == ' ') continue;
+      if (left < 0) {
+        Add(line, k + 1, Severity::kWarning,
+            "this character is drawn at x " + std::to_string(left) + ", left of the screen");
+        return;
+      }
+      if (left + kGlyphSize > kScreenWidth) {
+        Add(line, k + 1, Severity::kWarning,
+            "the text runs past the right edge: from this character on (x " + std::to_string(left) +
+                ") it is not shown");
+        return;
+      }
+    }
+  }
+
+  void BigText(std::size_t line, const CommandLayout& layout) {
+    const std::string& command = Line(line);
+    if (command.size() >= 4 && command[3] != '2' && command[3] != '5' && command[3] != ' ') {
+      Add(line, 4, Severity::kWarning,
+          "size " + Quoted(command.substr(3, 1)) +
+              " is neither 2 nor 5: the text is drawn in the 8x8 font");
+    }
+    if (command.size() >= 5 && command.find_first_of("CLR ", 4) != 4) {
+      Add(line, 5, Severity::kWarning,
+          "alignment " + Quoted(command.substr(4, 1)) +
+              " is not C, L or R: the alignment stays as it was");
+    }
+    if (next_ > Count()) {
+      Add(line, 1, Severity::kError,
+          "\"bi\" needs the line after it for its text, and the file ends");
+      Segment(layout, {line}, line, layout.number_column);
+      return;
+    }
+    const std::size_t words = next_++;
+    if (SelectedCommand(Line(words)) != nullptr &&
+        (ReadsCleanly(words) || WordsAfterNumbers(command))) {
+      const bool words_on_command_line = WordsAfterNumbers(command);
+      Add(words, 1, words_on_command_line ? Severity::kError : Severity::kWarning,
+          "this line is the text of the \"bi\" on line " + std::to_string(line) +
+              ", so it is drawn, not carried out" +
+              (words_on_command_line
+                   ? ": the big text goes on the line after \"bi\", not on the \"bi\" line"
+                   : ""));
+    }
+    Segment(layout, {line, words}, line, layout.number_column);
+  }
+
+  const BookText& text_;
+  PageKind kind_;
+  Findings& findings_;
+  std::vector<PageSegment> segments_;
+  std::size_t next_ = 1;
+  bool pattern_chosen_ = false;
+  bool box_remembered_ = false;
+};
+
+}  // namespace
+
+std::vector<PageSegment> CheckPageScript(const BookText& text, PageKind kind, Findings& findings) {
+  return PageWalk(text, kind, findings).Run();
+}
+
+}  // namespace folio

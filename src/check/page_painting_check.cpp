@@ -1,0 +1,191 @@
+#include "check/page_painting_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "page/number_field.h"
+#include "page/paint_page.h"
+#include "platform/headless/headless_host.h"
+#include "platform/memory_book_files.h"
+#include "platform/memory_printer.h"
+#include "platform/pc.h"
+
+namespace folio {
+
+namespace {
+
+constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
+constexpr int kMenuBarPixels = (kScreenHeight - kMenuBarTop) * kScreenWidth;
+constexpr const char* kPieceName = "piece";
+// Each piece is painted by itself, which costs more than the viewer's one
+// pass; a page with more pieces than any book needs is painted this far.
+constexpr std::size_t kMostPiecesPainted = 5000;
+
+using MenuBarRows = std::array<uint8_t, kMenuBarPixels>;
+
+MenuBarRows RowsUnderTheMenuBar(const Surface& screen) {
+  MenuBarRows rows{};
+  std::copy_n(screen.Pixels().end() - kMenuBarPixels, kMenuBarPixels, rows.begin());
+  return rows;
+}
+
+int CountChanged(const Surface& before, const Surface& after) {
+  int changed = 0;
+  for (int at = 0; at < kScreenPixels; ++at) changed += before.Pixels()[at] != after.Pixels()[at];
+  return changed;
+}
+
+int CountLit(const MenuBarRows& before, const Surface& after) {
+  const MenuBarRows now = RowsUnderTheMenuBar(after);
+  int lit = 0;
+  for (int at = 0; at < kMenuBarPixels; ++at) lit += before[at] == 0 && now[at] != 0;
+  return lit;
+}
+
+// A screen and a PC that paints on it, with no window, sound or waiting.
+class PaintBench {
+ public:
+  PaintBench() : pc_(host_, pieces_, printer_, PcSetup{}) {
+    Surface& screen = Screen();
+    pc_.display.mode = VideoMode::kGraphics;
+    screen.Reset();
+    screen.SetFillStyle(kSolidFill, 0);
+    screen.SetColor(1);
+  }
+
+  Surface& Screen() { return pc_.display.graphics; }
+
+  void Paint(const std::string& script) {
+    pieces_.Put(kPieceName, script);
+    PaintPage(kPieceName, Screen(), pc_.speaker, pieces_, memory_);
+  }
+
+ private:
+  HeadlessHost host_;
+  MemoryBookFiles pieces_;
+  MemoryPrinter printer_;
+  Pc pc_;
+  PageMemory memory_;
+};
+
+class PaintingCheck {
+ public:
+  PaintingCheck(const BookText& text, PageKind kind, Findings& findings)
+      : text_(text), kind_(kind), findings_(findings) {
+    if (kind == PageKind::kIndex) {
+      // The index is painted inside the double frame the viewer draws first.
+      bench_.Screen().Rectangle(0, 0, 639, 199);
+      bench_.Screen().Rectangle(6, 3, 633, 196);
+    }
+  }
+
+  void Run(const std::vector<PageSegment>& segments) {
+    for (std::size_t n = 0; n < segments.size(); ++n) {
+      if (n == kMostPiecesPainted) {
+        Add(segments[n], Severity::kNote,
+            "the page is not painted in memory from here on: it has more than " +
+                std::to_string(kMostPiecesPainted) + " commands");
+        return;
+      }
+      Piece(segments[n]);
+    }
+  }
+
+ private:
+  void Add(const PageSegment& segment, Severity severity, std::string message) {
+    findings_.push_back(
+        text_.At(segment.report_line, segment.report_column, severity, std::move(message)));
+  }
+
+  void Piece(const PageSegment& segment) {
+    const std::string_view code = segment.layout->code;
+    if (code == "style3") thick_ = true;
+    if (code == "style1") thick_ = false;
+    // Each piece is painted by itself: thick lines set earlier on the page
+    // are set again for it.
+    std::string script = thick_ ? "style3\r\n" : "";
+    for (const std::size_t line : segment.lines) script += text_.lines[line - 1] + "\r\n";
+
+    if (code == "fl") FloodFillReach(segment);
+    if (code == "bi") BigTextReach(segment);
+    const MenuBarRows before = RowsUnderTheMenuBar(bench_.Screen());
+    bench_.Paint(script);
+    // Text rows are placed by their grid, which the script says outright.
+    if (kind_ == PageKind::kPage && code != "te" && code != "fl" &&
+        CountLit(before, bench_.Screen()) > 0) {
+      Add(segment, Severity::kWarning,
+          "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
+              " to 199 of every page");
+    }
+  }
+
+  // How much a solid fill from the seed would cover, whatever pattern the
+  // fill takes from earlier pages.
+  void FloodFillReach(const PageSegment& segment) {
+    const std::string& line = text_.lines[segment.report_line - 1];
+    const Numbers n =
+        ReadNumbers(line, segment.layout->number_column, segment.layout->number_count);
+    Surface probe = bench_.Screen();
+    probe.SetFillStyle(kSolidFill, 1);
+    probe.SetColor(1);
+    probe.FloodFill(n[0], n[1], 1);
+    const int covered = CountChanged(bench_.Screen(), probe);
+    if (covered * 2 > kScreenPixels) {
+      Add(segment, Severity::kWarning,
+          "this flood fill would paint " + std::to_string(covered * 100 / kScreenPixels) +
+              " % of the screen: is the seed (" + std::to_string(n[0]) + ", " +
+              std::to_string(n[1]) + ") outside its shape, or the shape not closed?");
+    } else if (kind_ == PageKind::kPage &&
+               CountLit(RowsUnderTheMenuBar(bench_.Screen()), probe) > 0) {
+      Add(segment, Severity::kWarning,
+          "this flood fill reaches under the menu bar, which covers rows " +
+              std::to_string(kMenuBarTop) +
+              " to 199 of every page: is its shape open at the "
+              "bottom?");
+    } else if (covered == 0 && n[0] >= 0 && n[0] < kScreenWidth && n[1] >= 0 &&
+               n[1] < kScreenHeight) {
+      Add(segment, Severity::kWarning,
+          "the seed (" + std::to_string(n[0]) + ", " + std::to_string(n[1]) +
+              ") is on a drawn pixel: this flood fill paints nothing");
+    }
+  }
+
+  // Where big text lands, measured with the screen's own fonts.
+  void BigTextReach(const PageSegment& segment) {
+    if (segment.lines.size() < 2) return;
+    const std::string& command = text_.lines[segment.lines[0] - 1];
+    const std::string& words = text_.lines[segment.lines[1] - 1];
+    const Numbers n =
+        ReadNumbers(command, segment.layout->number_column, segment.layout->number_count);
+    Surface& measure = bench_.Screen();
+    const char size = command.size() >= 4 ? command[3] : ' ';
+    if (size == '2' || size == '5') measure.SetTextStyle(kTriplexFont, kHorizDir, size - '0');
+    const int width = measure.TextWidth(words);
+    measure.SetTextStyle(kDefaultFont, kHorizDir, 1);
+    const char align = command.size() >= 5 ? command[4] : ' ';
+    const int left = align == 'C' ? n[0] - width / 2 : align == 'R' ? n[0] - width : n[0];
+    if (left < 0 || left + width > kScreenWidth) {
+      Add(segment, Severity::kWarning,
+          "the big text is " + std::to_string(width) + " pixels wide and runs from x " +
+              std::to_string(left) + " to " + std::to_string(left + width - 1) +
+              ", past the edge of the screen");
+    }
+  }
+
+  const BookText& text_;
+  PageKind kind_;
+  Findings& findings_;
+  PaintBench bench_;
+  bool thick_ = false;
+};
+
+}  // namespace
+
+void CheckPagePainting(const BookText& text, PageKind kind,
+                       const std::vector<PageSegment>& segments, Findings& findings) {
+  PaintingCheck(text, kind, findings).Run(segments);
+}
+
+}  // namespace folio
