@@ -24,9 +24,9 @@ using Parts = std::vector<std::string>;
 
 TEST(ArchiveSuffix, KnownSuffixesInAnyCaseOnly) {
   for (const char* yes :
-       {"b.zip", "B.ZIP", "x/b.lzh", "b.LHA", "b.7z", "b.tar", "b.Tar.Gz", "b.iso"})
+       {"b.zip", "B.ZIP", "x/b.lzh", "b.LHA", "b.7z", "b.tar", "b.Tar.Gz", "b.TGZ", "b.iso"})
     EXPECT_TRUE(HasArchiveSuffix(yes)) << yes;
-  for (const char* no : {"b", ".zip", "b.gz", "b.zip/", "b.rar", "bzip", "b.img", "b.tgz"})
+  for (const char* no : {"b", ".zip", "b.gz", "b.zip/", "b.rar", "bzip", "b.img", "b.tar.xz"})
     EXPECT_FALSE(HasArchiveSuffix(no)) << no;
   for (const char* yes : {"b.img", "B.IMG", "x/b.ima", "b.Ima"})
     EXPECT_TRUE(HasDiskImageSuffix(yes)) << yes;
