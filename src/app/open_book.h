@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/book_files.h"
+#include "platform/module_loader.h"
 
 namespace folio {
 
@@ -23,9 +24,11 @@ std::filesystem::path StateFolder();
 
 // Opens the book at `path` (a folder, or an archive or disk image by its
 // suffix), as `shown` names it on the command line and `where` in messages
-// ("bike/"). An archive or image is read whole into memory here; its position is kept under
-// `state_folder`, in a folder named after the book's contents.
+// ("bike/"). An archive or image is read whole into memory here, an
+// archive by the archive module that `modules` loads; its position is kept
+// under `state_folder`, in a folder named after the book's contents.
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
-                    const std::string& where, const std::filesystem::path& state_folder);
+                    const std::string& where, const std::filesystem::path& state_folder,
+                    ModuleLoader& modules);
 
 }  // namespace folio

@@ -18,8 +18,8 @@ constexpr const char* kNoBookTitle = "folio";
 }  // namespace
 
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
-                     const std::filesystem::path& state_folder, std::ostream& out,
-                     std::ostream& err) {
+                     const std::filesystem::path& state_folder, ModuleLoader& modules,
+                     std::ostream& out, std::ostream& err) {
   std::string problem;  // why the last dropped thing could not be read
   for (;;) {
     std::filesystem::path dropped;
@@ -40,7 +40,7 @@ int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& print
       setup.key_script.clear();
       setup.append_events = true;
     }
-    OpenedBook opened = OpenCheckedBook(dropped, state_folder);
+    OpenedBook opened = OpenCheckedBook(dropped, state_folder, modules);
     book = std::move(opened.files);
     problem = opened.error;
     host.NameBook(book ? opened.title : kNoBookTitle);

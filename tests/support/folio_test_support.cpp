@@ -81,6 +81,11 @@ std::string Dos(std::string_view text) {
 }
 
 RunResult RunFolio(const std::vector<std::string>& args, const fs::path& cwd) {
+  return RunBinary(FOLIO_BINARY, args, cwd);
+}
+
+RunResult RunBinary(const fs::path& binary, const std::vector<std::string>& args,
+                    const fs::path& cwd) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
@@ -95,16 +100,17 @@ RunResult RunFolio(const std::vector<std::string>& args, const fs::path& cwd) {
   const std::string cwd_text = cwd.string();
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd_text.c_str());
 
-  std::vector<std::string> argv_text{FOLIO_BINARY};
+  std::vector<std::string> argv_text{binary.string()};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& arg : argv_text) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  const int spawn_error = posix_spawn(&pid, FOLIO_BINARY, &actions, nullptr, argv.data(), environ);
+  const int spawn_error =
+      posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawn_error != 0) throw std::runtime_error("cannot start " FOLIO_BINARY);
+  if (spawn_error != 0) throw std::runtime_error("cannot start " + binary.string());
 
   int wait_status = 0;
   while (waitpid(pid, &wait_status, 0) < 0) {

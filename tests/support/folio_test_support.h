@@ -43,6 +43,9 @@ struct RunResult {
 // Runs the folio binary under test with `args`, standard input from
 // /dev/null, in `cwd` (the test's own working directory when empty).
 RunResult RunFolio(const std::vector<std::string>& args, const std::filesystem::path& cwd = {});
+// The same with another copy of the binary.
+RunResult RunBinary(const std::filesystem::path& binary, const std::vector<std::string>& args,
+                    const std::filesystem::path& cwd = {});
 
 // A PNG shot as folio writes it: 640x200, palette indexes 0/1.
 struct PngShot {
