@@ -48,7 +48,8 @@ BookInMemory ReadBookInMemory(const std::filesystem::path& path, ModuleLoader& m
   // The archive may be sound: what is missing is part of folio, as with a
   // window and no display.
   if (reader == nullptr)
-    return {{}, "cannot be read: folio's archive reader cannot be loaded (" + error + ")",
+    return {{},
+            "cannot be read: folio's archive reader cannot be loaded (" + error + ")",
             kStatusUnavailable};
   ArchiveBook archive = reader->ReadArchiveBook(path, kArchiveBookLimit);
   return {std::move(archive.files), std::move(archive.error)};

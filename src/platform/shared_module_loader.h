@@ -16,8 +16,7 @@ class SharedModuleLoader : public ModuleLoader {
  public:
   explicit SharedModuleLoader(std::vector<std::filesystem::path> folders);
 
-  void* FindEntry(const std::string& module, const std::string& entry,
-                  std::string& error) override;
+  void* FindEntry(const std::string& module, const std::string& entry, std::string& error) override;
 
  private:
   void* Open(const std::string& module, std::string& error);

@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 // Parts of the names of the libraries a window or an archive brings:
 // SDL and what Debian's SDL pulls in, and libarchive with its own.
 constexpr const char* kWindowAndArchiveLibraries[] = {
-    "SDL",   "libX",     "libxcb", "wayland", "pulse", "asound", "dbus", "libdecor",
-    "libGL", "libdrm",   "libgbm", "samplerate", "archive", "xml2", "icu", "nettle",
-    "libacl", "zstd",   "lz4",    "lzma",     "bz2",   "folio-window", "folio-archive"};
+    "SDL",     "libX",     "libxcb", "wayland",      "pulse",        "asound",
+    "dbus",    "libdecor", "libGL",  "libdrm",       "libgbm",       "samplerate",
+    "archive", "xml2",     "icu",    "nettle",       "libacl",       "zstd",
+    "lz4",     "lzma",     "bz2",    "folio-window", "folio-archive"};
 
 std::vector<std::string> Unwanted(const std::string& libraries) {
   std::vector<std::string> found;
@@ -132,8 +133,9 @@ class NoModules : public ::testing::Test {
 
 TEST_F(NoModules, AHeadlessRunOfAFolderWorks) {
   TempDir shots;
-  const RunResult alone = RunBinary(
-      bin_ / "folio", HeadlessRun{.book = dir_ / "book", .keys = "{Down}", .shots = shots.Path()}.Args());
+  const RunResult alone =
+      RunBinary(bin_ / "folio",
+                HeadlessRun{.book = dir_ / "book", .keys = "{Down}", .shots = shots.Path()}.Args());
   EXPECT_EQ(alone.status, 0) << alone.err;
   EXPECT_EQ(alone.err, "folio: key script ended\n");
   EXPECT_EQ(ShownPageMark(ReadPngShot(shots / "final.png")), 1);

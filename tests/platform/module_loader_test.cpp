@@ -31,7 +31,8 @@ TEST(MemoryModules, AModuleGivenIsLoadedWithItsInterface) {
   MemoryModuleLoader modules;
   modules.Add(ArchiveModule::kModule, ArchiveModule::kEntry, Address(&folio_archive_module));
   std::string error;
-  EXPECT_EQ(LoadModule<ArchiveModule>(modules, error), folio_archive_module(ArchiveModule::kRevision));
+  EXPECT_EQ(LoadModule<ArchiveModule>(modules, error),
+            folio_archive_module(ArchiveModule::kRevision));
   EXPECT_EQ(error, "");
   EXPECT_EQ(modules.Asked(), std::vector<std::string>{"folio-archive"});
 }
@@ -64,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleFault{"another_module_only", "folio-window", "folio_archive_module",
                     &folio_archive_module,
                     "folio-archive.so: cannot open shared object file: No such file or directory"},
-        ModuleFault{"missing_entry", "folio-archive", "folio_archive_entry",
-                    &folio_archive_module,
+        ModuleFault{"missing_entry", "folio-archive", "folio_archive_entry", &folio_archive_module,
                     "folio-archive.so: undefined symbol: folio_archive_module"},
         ModuleFault{"another_build", "folio-archive", "folio_archive_module",
                     &folio_archive_module_of_a_later_build,
