@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool imagemagick hyperfine
   zip 7zip jlha-utils genisoimage libarchive-tools mtools
   clang libclang-rt-dev
+  mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info
 )
 
 missing=()

@@ -122,7 +122,13 @@ class NoModules : public ::testing::Test {
     WriteTestBook(dir_ / "book");
   }
 
-  // Where the copy looks for its modules, in the order it looks.
+  RunResult RunCopy(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{(bin_ / "folio").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(argv);
+  }
+
+  // The last place the copy looks for a module.
   std::string LastPlace(const char* module) const {
     return (bin_.Path() / FOLIO_TEST_MODULE_FOLDER / module).lexically_normal().string();
   }
@@ -143,7 +149,7 @@ TEST_F(NoModules, AHeadlessRunOfAFolderWorks) {
 
 TEST_F(NoModules, AWindowEndsWithStatus69AndTheLoadersWords) {
   const ScopedEnv display("DISPLAY", ":0");
-  const RunResult result = RunBinary(bin_ / "folio", {"--book", (dir_ / "book").string()});
+  const RunResult result = RunCopy({"--book", (dir_ / "book").string()});
   EXPECT_EQ(result.status, 69);
   EXPECT_EQ(result.err, "folio: no window can be opened: folio's window module cannot be loaded (" +
                             LastPlace("folio-window.so") +
@@ -156,7 +162,7 @@ TEST_F(NoModules, AWindowEndsWithStatus69AndTheLoadersWords) {
 TEST_F(NoModules, AnArchiveBookEndsWithStatus69AndTheLoadersWords) {
   Shell(dir_ / "book", "zip -q ../book.zip *");
   const std::string zip = (dir_ / "book.zip").string();
-  const RunResult result = RunBinary(bin_ / "folio", HeadlessRun{.book = zip, .keys = "q"}.Args());
+  const RunResult result = RunCopy(HeadlessRun{.book = zip, .keys = "q"}.Args());
   EXPECT_EQ(result.status, 69);
   EXPECT_EQ(result.err, "folio: " + zip +
                             " cannot be read: folio's archive reader cannot be loaded (" +
