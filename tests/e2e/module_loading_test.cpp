@@ -140,8 +140,7 @@ class NoModules : public ::testing::Test {
 TEST_F(NoModules, AHeadlessRunOfAFolderWorks) {
   TempDir shots;
   const RunResult alone =
-      RunBinary(bin_ / "folio",
-                HeadlessRun{.book = dir_ / "book", .keys = "{Down}", .shots = shots.Path()}.Args());
+      RunCopy(HeadlessRun{.book = dir_ / "book", .keys = "{Down}", .shots = shots.Path()}.Args());
   EXPECT_EQ(alone.status, 0) << alone.err;
   EXPECT_EQ(alone.err, "folio: key script ended\n");
   EXPECT_EQ(ShownPageMark(ReadPngShot(shots / "final.png")), 1);
