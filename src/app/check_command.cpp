@@ -6,11 +6,13 @@
 
 #include "app/book_names_check.h"
 #include "app/exit_statuses.h"
+#include "app/folio_modules.h"
 #include "app/open_book.h"
 #include "app/run_setup.h"
 #include "check/book_check.h"
 #include "check/findings_format.h"
 #include "check/line_end_fix.h"
+#include "platform/shared_module_loader.h"
 
 namespace folio {
 
@@ -48,7 +50,9 @@ int RunCheckCommand(const CommandLine& options, const std::filesystem::path& sta
     return kStatusUsage;
   }
   // Nothing of an archive's book is written back, so no state folder.
-  OpenedBook book = OpenBook(setup->book_dir, options.book.value_or("."), setup->book_where, {});
+  SharedModuleLoader modules(FolioModuleFolders());
+  OpenedBook book =
+      OpenBook(setup->book_dir, options.book.value_or("."), setup->book_where, {}, modules);
   if (!book.files) {
     err << "folio: " << book.error << '\n';
     return book.status;

@@ -13,6 +13,7 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_statuses.h"
+#include "app/folio_modules.h"
 #include "app/installed_book.h"
 #include "app/new_command.h"
 #include "app/open_book.h"
@@ -21,7 +22,8 @@
 #include "app/run_setup.h"
 #include "app/window_session.h"
 #include "platform/headless/headless_host.h"
-#include "platform/sdl/window_host.h"
+#include "platform/shared_module_loader.h"
+#include "platform/window_module.h"
 
 namespace folio {
 
@@ -51,6 +53,20 @@ CommandRunner FindRunner(Subcommand command) {
     if (entry.command == command) return entry.run;
   }
   return nullptr;
+}
+
+// The window, or why there is none: no display, or no window module.
+std::unique_ptr<Host> OpenWindow(const std::string& title, ModuleLoader& modules,
+                                 std::string& error) {
+  std::string why;
+  const WindowModule* window = LoadModule<WindowModule>(modules, why);
+  if (window == nullptr) {
+    error = "no window can be opened: folio's window module cannot be loaded (" + why + ")";
+    return nullptr;
+  }
+  std::unique_ptr<Host> host = window->MakeWindowHost(title, why);
+  if (!host) error = "no display could be opened (" + why + ")";
+  return host;
 }
 
 }  // namespace
@@ -83,11 +99,14 @@ int FolioMain(int argc, char** argv) {
     const std::optional<RunSetup> setup =
         RunSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
     if (!setup) return Fail(error, kStatusUsage);
+    // Modules are looked for where the build or the install put them, from
+    // wherever the binary is; each is opened only when its part is needed.
+    SharedModuleLoader modules(FolioModuleFolders());
     // The book is read before any window opens: a book that cannot be opened
     // ends the run with nothing opened or written...
-    const std::optional<std::filesystem::path> sample_book = InstalledSampleBook(ProgramFolder());
+    const std::optional<std::filesystem::path> sample_book = InstalledSampleBook(RunningBinary().parent_path());
     OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
-                               setup->book_where, StateFolder(),
+                               setup->book_where, StateFolder(), modules,
                                sample_book && IsSameFolder(setup->book_dir, *sample_book));
     if (!book.files) return Fail(book.error, book.status);
     std::optional<BookRefusal> refusal = CheckBookNames(*book.files);
@@ -102,20 +121,20 @@ int FolioMain(int argc, char** argv) {
     }
 
     const std::unique_ptr<Printer> printer =
-        MakeRunPrinter(setup->printer_path, setup->printer_name);
+        MakeRunPrinter(setup->printer_path, setup->printer_name, modules, error);
+    if (!printer) return Fail(error, kStatusUnavailable);
     if (parsed.options.headless) {
       HeadlessHost host;
       return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
     }
-    std::unique_ptr<Host> host = MakeWindowHost(book.title, error);
+    std::unique_ptr<Host> host = OpenWindow(book.title, modules, error);
     if (!host) {
       // With no window for the start screen, the line says there is no book.
       if (refusal) return Fail(refusal->message, refusal->status);
-      return Fail("no display could be opened (" + error + "); --headless needs none",
-                  kStatusUnavailable);
+      return Fail(error + "; --headless needs none", kStatusUnavailable);
     }
     return RunWindowSession(*host, std::move(book.files), *printer, setup->pc, StateFolder(),
-                            sample_book, std::cout, std::cerr);
+                            modules, sample_book, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

@@ -4,13 +4,6 @@
 
 namespace folio {
 
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return binary.parent_path();
-}
-
 std::optional<std::filesystem::path> InstalledSampleBook(
     const std::filesystem::path& program_folder) {
   if (program_folder.empty()) return std::nullopt;

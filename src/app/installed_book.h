@@ -5,9 +5,6 @@
 
 namespace folio {
 
-// The folder the running folio binary is in; empty when it cannot be told.
-std::filesystem::path ProgramFolder();
-
 // The sample book installed with folio, found from the binary's own folder
 // (so that an installed tree can be moved, or unpacked anywhere); nothing
 // when `program_folder` holds no installed folio.

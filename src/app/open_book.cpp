@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/exit_statuses.h"
-#include "platform/archive/archive_reader.h"
 #include "platform/archive_book.h"
+#include "platform/archive_module.h"
 #include "platform/book_hash.h"
 #include "platform/disk_image_book.h"
 #include "platform/folder_book_files.h"
@@ -36,6 +36,7 @@ std::string WindowTitle(const std::filesystem::path& book) {
 struct BookInMemory {
   std::map<std::string, std::string, std::less<>> files;
   std::string error;
+  int status = kStatusUsage;  // the exit status that goes with `error`
 };
 
 // A folder read whole, as an archive is, within the same bound.
@@ -57,13 +58,22 @@ BookInMemory ReadFolderInMemory(const std::filesystem::path& path) {
   return book;
 }
 
-BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder) {
+BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder,
+                              ModuleLoader& modules) {
   if (folder) return ReadFolderInMemory(path);
   if (HasDiskImageSuffix(path)) {
     DiskImageBook image = ReadDiskImageBook(path);
     return {std::move(image.files), std::move(image.error)};
   }
-  ArchiveBook archive = ReadArchiveBook(path);
+  std::string error;
+  const ArchiveModule* reader = LoadModule<ArchiveModule>(modules, error);
+  // The archive may be sound: what is missing is part of folio, as with a
+  // window and no display.
+  if (reader == nullptr)
+    return {{},
+            "cannot be read: folio's archive reader cannot be loaded (" + error + ")",
+            kStatusUnavailable};
+  ArchiveBook archive = reader->ReadArchiveBook(path, kArchiveBookLimit);
   return {std::move(archive.files), std::move(archive.error)};
 }
 
@@ -82,7 +92,7 @@ std::filesystem::path StateFolder() {
 
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
                     const std::string& where, const std::filesystem::path& state_folder,
-                    bool read_only_folder) {
+                    ModuleLoader& modules, bool read_only_folder) {
   OpenedBook opened;
   opened.title = WindowTitle(path);
   std::error_code error;
@@ -92,10 +102,10 @@ OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
     opened.files = std::make_unique<FolderBookFiles>(path, where);
     return opened;
   }
-  BookInMemory book = ReadBookInMemory(path, folder);
+  BookInMemory book = ReadBookInMemory(path, folder, modules);
   if (!book.error.empty()) {
     opened.error = shown + " " + book.error;
-    opened.status = kStatusUsage;
+    opened.status = book.status;
     return opened;
   }
   std::filesystem::path state_dir;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/book_files.h"
+#include "platform/module_loader.h"
 
 namespace folio {
 
@@ -23,12 +24,13 @@ std::filesystem::path StateFolder();
 
 // Opens the book at `path` (a folder, or an archive or disk image by its
 // suffix), as `shown` names it on the command line and `where` in messages
-// ("bike/"). An archive or image is read whole into memory here; its position is kept under
-// `state_folder`, in a folder named after the book's contents. So is a
-// `read_only_folder`'s (the installed sample book, which its readers may not
-// write to).
+// ("bike/"). An archive or image is read whole into memory here, an
+// archive by the archive module that `modules` loads; its position is kept
+// under `state_folder`, in a folder named after the book's contents. So is
+// a `read_only_folder`'s (the installed sample book, which its readers may
+// not write to).
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
                     const std::string& where, const std::filesystem::path& state_folder,
-                    bool read_only_folder = false);
+                    ModuleLoader& modules, bool read_only_folder = false);
 
 }  // namespace folio

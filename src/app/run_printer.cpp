@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/file_printer.h"
-#include "platform/pdf/pdf_printer.h"
+#include "platform/pdf_module.h"
 
 namespace folio {
 
@@ -18,10 +18,16 @@ bool NamesPdfFile(const std::filesystem::path& path) {
       [](char want, char got) { return want == std::tolower(static_cast<unsigned char>(got)); });
 }
 
-std::unique_ptr<Printer> MakeRunPrinter(const std::filesystem::path& path,
-                                        const std::string& name) {
-  if (NamesPdfFile(path)) return MakePdfPrinter(path, name);
-  return std::make_unique<FilePrinter>(path, name);
+std::unique_ptr<Printer> MakeRunPrinter(const std::filesystem::path& path, const std::string& name,
+                                        ModuleLoader& modules, std::string& error) {
+  if (!NamesPdfFile(path)) return std::make_unique<FilePrinter>(path, name);
+  std::string why;
+  const PdfModule* pdf = LoadModule<PdfModule>(modules, why);
+  if (pdf == nullptr) {
+    error = "cannot print to " + name + ": folio's PDF printer cannot be loaded (" + why + ")";
+    return nullptr;
+  }
+  return pdf->MakePdfPrinter(path, name);
 }
 
 }  // namespace folio

@@ -7,6 +7,7 @@
 
 #include "platform/book_files.h"
 #include "platform/host.h"
+#include "platform/module_loader.h"
 #include "platform/pc.h"
 #include "platform/printer.h"
 
@@ -15,10 +16,11 @@ namespace folio {
 // A run in a window: reads `book`, or shows the start screen when there is
 // none (from which Enter opens `sample_book`, when there is one), and goes
 // on to each book dropped onto the window, each with the viewer started
-// afresh (dropped books are kept under `state_folder` as OpenBook does).
-// Returns the exit status of the way the last book ended.
+// afresh (dropped books are opened with `modules` and kept under
+// `state_folder` as OpenBook does). Returns the exit status of the way the
+// last book ended.
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
-                     const std::filesystem::path& state_folder,
+                     const std::filesystem::path& state_folder, ModuleLoader& modules,
                      const std::optional<std::filesystem::path>& sample_book, std::ostream& out,
                      std::ostream& err);
 

@@ -15,6 +15,14 @@ namespace folio {
 // far more.
 inline constexpr std::uint64_t kArchiveBookLimit = std::uint64_t{64} << 20;
 
+// A book read out of an archive: the files of its folder by name, or a
+// one-line reason why the archive was refused (corrupt, encrypted, more than
+// the limit unpacked, two books).
+struct ArchiveBook {
+  std::map<std::string, std::string, std::less<>> files;
+  std::string error;
+};
+
 // Whether `path` names a file that is read as an archive by its suffix:
 // .zip, .lzh, .lha, .7z, .tar, .tar.gz or .iso, in any case.
 bool HasArchiveSuffix(const std::filesystem::path& path);

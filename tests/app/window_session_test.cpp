@@ -16,7 +16,9 @@
 
 #include "app/checked_book.h"
 #include "app/start_screen.h"
+#include "platform/archive_module.h"
 #include "platform/key.h"
+#include "platform/memory_module_loader.h"
 #include "platform/memory_printer.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
@@ -35,11 +37,20 @@ struct Session {
   std::string err;
 };
 
+// The archive module, linked into the tests.
+MemoryModuleLoader ArchiveModuleLinkedIn() {
+  MemoryModuleLoader modules;
+  modules.Add(ArchiveModule::kModule, ArchiveModule::kEntry,
+              reinterpret_cast<void*>(&folio_archive_module));
+  return modules;
+}
+
 Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state,
+                   ModuleLoader& modules,
                    const std::optional<fs::path>& sample_book = std::nullopt) {
   std::unique_ptr<BookFiles> files;
   if (!book.empty()) {
-    OpenedBook opened = OpenCheckedBook(book, state);
+    OpenedBook opened = OpenCheckedBook(book, state, modules);
     EXPECT_TRUE(opened.files) << opened.error;
     files = std::move(opened.files);
   }
@@ -47,10 +58,16 @@ Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& st
   std::ostringstream out;
   std::ostringstream err;
   Session session;
-  session.status = RunWindowSession(host, std::move(files), printer, {}, state, sample_book, out, err);
+  session.status =
+      RunWindowSession(host, std::move(files), printer, {}, state, modules, sample_book, out, err);
   session.out = out.str();
   session.err = err.str();
   return session;
+}
+
+Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state) {
+  MemoryModuleLoader modules = ArchiveModuleLinkedIn();
+  return RunSession(host, book, state, modules);
 }
 
 class WindowSessionTest : public ::testing::Test {
@@ -76,6 +93,37 @@ TEST_F(WindowSessionTest, ADroppedBookKeepsThePageLeftAndStartsTheViewerAfresh) 
   EXPECT_EQ(host.titles, std::vector<std::string>{SecondTitle()});
   EXPECT_EQ(session.out, "");
   EXPECT_EQ(session.err, "");
+}
+
+// A dropped archive is read by the archive module, which is loaded only
+// then; without it, the start screen says so and the next drop opens.
+TEST_F(WindowSessionTest, ADroppedArchiveIsReadByTheArchiveModuleLoadedOnlyThen) {
+  TempDir dropped;
+  Shell(second_.Path(), "zip -q " + (dropped / "book.zip").string() + " *");
+  MemoryModuleLoader modules = ArchiveModuleLinkedIn();
+  auto host = RecordingHost::Reader({kDown, DropBook{dropped / "book.zip"}, kDown, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path(), modules);
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(host.titles, std::vector<std::string>{"folio - book.zip"});
+  EXPECT_EQ(modules.Asked(), std::vector<std::string>{"folio-archive"});
+  EXPECT_FALSE(fs::is_empty(state_.Path())) << "the archive's position is kept";
+}
+
+TEST_F(WindowSessionTest, WithoutTheArchiveModuleADroppedArchiveIsRefusedOnTheStartScreen) {
+  TempDir dropped;
+  Shell(second_.Path(), "zip -q " + (dropped / "book.zip").string() + " *");
+  MemoryModuleLoader no_modules;
+  auto host = RecordingHost::Reader(
+      {kDown, DropBook{dropped / "book.zip"}, DropBook{second_.Path()}, kDown, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path(), no_modules);
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(host.titles, (std::vector<std::string>{"folio", SecondTitle()}));
+  EXPECT_EQ(second_.Read("resume"), "2\r\n");
+  ASSERT_EQ(host.text_screens.size(), 1u);
+  const std::string& screen = host.text_screens.front();
+  for (const char* words : {"book.zip", "loaded", "folio-archive.so:"})
+    EXPECT_NE(screen.find(words), std::string::npos) << words << " in\n" << screen;
+  EXPECT_TRUE(fs::is_empty(state_.Path()));
 }
 
 // Things dropped that are no book: the start screen says why, and the next
@@ -158,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, StartScreenTest,
 TEST_F(WindowSessionTest, EnterOnTheStartScreenOpensTheInstalledSampleBook) {
   TempDir state;
   auto host = RecordingHost::Reader({Key::Char('x'), Key::Char(kEnterKey), kDown, kDown});
-  const Session session = RunSession(host, {}, state.Path(), first_.Path());
+  MemoryModuleLoader modules;
+  const Session session = RunSession(host, {}, state.Path(), modules, first_.Path());
   EXPECT_EQ(session.status, 0) << session.err;
   // Read where it is installed, never written there: its page is kept in
   // the reader's state folder.

@@ -2,21 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
-#include <string>
 #include <string_view>
 
 #include "platform/archive_book.h"
 
 namespace folio {
-
-// A book read out of an archive: the files of its folder by name, or a
-// one-line reason why the archive was refused (corrupt, encrypted, more than
-// the limit unpacked, two books).
-struct ArchiveBook {
-  std::map<std::string, std::string, std::less<>> files;
-  std::string error;
-};
 
 // Reads the book's files out of the archive at `path` into memory; nothing
 // is written to disk. Entries whose paths could lead out of the book are

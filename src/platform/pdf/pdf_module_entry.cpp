@@ -1,0 +1,31 @@
+// The entry of the PDF module, the shared library that holds the PDF
+// printer and the drawing library behind it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/pdf/pdf_printer.h"
+#include "platform/pdf_module.h"
+
+namespace folio {
+namespace {
+
+class CairoPdfModule final : public PdfModule {
+ public:
+  constexpr CairoPdfModule() = default;
+  std::unique_ptr<Printer> MakePdfPrinter(std::filesystem::path path,
+                                          std::string shown_name) const override {
+    return folio::MakePdfPrinter(std::move(path), std::move(shown_name));
+  }
+};
+
+constexpr CairoPdfModule kPdfModule;
+
+}  // namespace
+}  // namespace folio
+
+extern "C" const folio::PdfModule* folio_pdf_module(int revision) {
+  return revision == folio::PdfModule::kRevision ? &folio::kPdfModule : nullptr;
+}

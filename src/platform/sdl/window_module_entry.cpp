@@ -1,0 +1,29 @@
+// The entry of the window module, the shared library that holds the SDL
+// host and the libraries behind it.
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/window_host.h"
+#include "platform/window_module.h"
+
+namespace folio {
+namespace {
+
+class SdlWindowModule final : public WindowModule {
+ public:
+  constexpr SdlWindowModule() = default;
+  std::unique_ptr<Host> MakeWindowHost(const std::string& title,
+                                       std::string& error) const override {
+    return folio::MakeWindowHost(title, error);
+  }
+};
+
+constexpr SdlWindowModule kWindowModule;
+
+}  // namespace
+}  // namespace folio
+
+extern "C" const folio::WindowModule* folio_window_module(int revision) {
+  return revision == folio::WindowModule::kRevision ? &folio::kWindowModule : nullptr;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+namespace folio {
+
+// What the window module hands back: the host of a run with a window,
+// keyboard and speaker, with the libraries behind them.
+class WindowModule {
+ public:
+  static constexpr const char* kModule = "folio-window";
+  static constexpr const char* kEntry = "folio_window_module";
+  static constexpr int kRevision = 1;
+
+  // A host with its window open; nullptr with `error` saying why when no
+  // display can be opened.
+  virtual std::unique_ptr<Host> MakeWindowHost(const std::string& title,
+                                               std::string& error) const = 0;
+
+ protected:
+  // The module's interface is a constant of the module's, never deleted.
+  ~WindowModule() = default;
+};
+
+}  // namespace folio
+
+// The window module's entry (see ModuleEntry).
+extern "C" const folio::WindowModule* folio_window_module(int revision);
