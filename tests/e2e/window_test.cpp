@@ -375,14 +375,17 @@ class WindowTest : public ::testing::Test {
     return image;
   }
 
-  // Takes screenshots until the window has this size and shows `screen`.
+  // Takes screenshots until the window has this size (any size for 0x0)
+  // and shows `screen`.
   Image WaitForPicture(int width, int height, const PngShot& screen) {
     const auto give_up = Clock::now() + kPatience;
     Image image;
     int differences = -1;
     while (Clock::now() < give_up) {
       image = Screenshot();
-      if (image.width == width && image.height == height) {
+      const bool sized = width == 0 ? image.width > 0
+                                    : image.width == width && image.height == height;
+      if (sized) {
         differences = Differences(ScreenFromWindow(image), screen);
         if (differences == 0) return image;
       }
@@ -390,25 +393,7 @@ class WindowTest : public ::testing::Test {
     }
     ADD_FAILURE() << "the " << width << "x" << height << " window never showed the screen ("
                   << differences << " pixels differ, window " << image.width << "x" << image.height
-                  << ")";
-    return image;
-  }
-
-  // Takes screenshots until the window, at any size, shows `screen`.
-  Image WaitForScreen(const PngShot& screen) {
-    const auto give_up = Clock::now() + kPatience;
-    Image image;
-    int differences = -1;
-    while (Clock::now() < give_up) {
-      image = Screenshot();
-      if (image.width > 0) {
-        differences = Differences(ScreenFromWindow(image), screen);
-        if (differences == 0) return image;
-      }
-      std::this_thread::sleep_for(milliseconds(100));
-    }
-    ADD_FAILURE() << "the window never showed the screen (" << differences
-                  << " pixels differ); stderr: " << work_.Read("stderr");
+                  << "); stderr: " << work_.Read("stderr");
     return image;
   }
 
@@ -571,7 +556,7 @@ TEST_F(WindowTest, TheInstalledFolioOpensItsSampleBookFromTheStartScreen) {
   WriteStartScreen("", true, expected);
   WaitForText(expected);
   Press("Return");
-  WaitForScreen(first_page);
+  WaitForPicture(0, 0, first_page);
   EXPECT_EQ(Title(), "folio - book");
 }
 
