@@ -15,7 +15,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # The benchmarks are built, not run: Release turns on warnings that the
 # other builds do not see, and a benchmark that no longer compiles fails here.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFOLIO_BENCHMARKS=ON -DFOLIO_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$jobs" --target folio_bench
+cmake --build build-bench -j"$jobs" --target folio_bench folio_window_latency
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLIO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/book_dropped.h"
 #include "platform/fatal_screen.h"
@@ -61,8 +62,12 @@ std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<Time
 
 class WindowHost final : public Host {
  public:
-  WindowHost(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer), drawer_(renderer), start_(Clock::now()) {
+  WindowHost(SDL_Window* window, SDL_Renderer* renderer, PresentObserver after_present)
+      : window_(window),
+        renderer_(renderer),
+        drawer_(renderer),
+        start_(Clock::now()),
+        after_present_(std::move(after_present)) {
     // A blank screen drawn the way pages will be: the renderer's first draw
     // (shaders, textures) is slow, and had better not fall in the first
     // page's wait or the first pause of its tune.
@@ -241,6 +246,7 @@ class WindowHost final : public Host {
     if (!changed && !needs_present_) return;
     drawer_.Draw(picture_, changed, needs_present_);
     needs_present_ = false;
+    if (changed && after_present_) after_present_();
   }
 
   bool CursorOn(const Display& display, TimePoint now) const {
@@ -288,6 +294,7 @@ class WindowHost final : public Host {
   const Display* shown_display_ = nullptr;
   PauseSchedule schedule_;
   bool needs_present_ = true;
+  PresentObserver after_present_;
   bool closed_ = false;
   int windowed_width_ = kStartWidth;
   int windowed_height_ = kStartHeight;
@@ -355,6 +362,11 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error) {
+  return MakeWindowHost(title, error, nullptr);
+}
+
+std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error,
+                                     PresentObserver after_present) {
   // SDL says nothing on the terminal: a failure comes back as `error`.
   SDL_LogSetOutputFunction(&DiscardLog, nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -409,7 +421,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
   }
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
-  return std::make_unique<WindowHost>(window, renderer);
+  return std::make_unique<WindowHost>(window, renderer, std::move(after_present));
 }
 
 }  // namespace folio
