@@ -43,6 +43,10 @@ TEST_F(InstalledTest, TheFilesAreInTheirPlaces) {
                            "share/icons/hicolor/256x256/apps/io.github.folio_viewer.folio.png"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / path)) << path;
   }
+  for (const char* module : {"folio-window.so", "folio-archive.so", "folio-pdf.so"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / FOLIO_TEST_MODULE_FOLDER / module))
+        << module;
+  }
   // Only the book's own files: nothing of the source tree's housekeeping.
   for (const fs::directory_entry& entry : fs::directory_iterator(Book()))
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
