@@ -15,6 +15,7 @@
 #include "app/exit_statuses.h"
 #include "app/new_command.h"
 #include "app/open_book.h"
+#include "app/render_command.h"
 #include "app/run_pc.h"
 #include "app/run_setup.h"
 #include "app/window_session.h"
@@ -39,8 +40,9 @@ struct CommandEntry {
   Subcommand command;
   CommandRunner run;
 };
-constexpr std::array<CommandEntry, 2> kCommandRunners{{
+constexpr std::array<CommandEntry, 3> kCommandRunners{{
     {Subcommand::kCheck, &RunCheckCommand},
+    {Subcommand::kRender, &RunRenderCommand},
     {Subcommand::kNew, &RunNewCommand},
 }};
 

@@ -95,8 +95,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-FolderBookFiles::FolderBookFiles(std::filesystem::path dir, std::string where)
-    : dir_(std::move(dir)), where_(std::move(where)) {
+FolderBookFiles::FolderBookFiles(std::filesystem::path dir, std::string where,
+                                 WriteDurability durability)
+    : dir_(std::move(dir)), where_(std::move(where)), durability_(durability) {
   if (where_.empty()) where_ = dir_.string();
 }
 
@@ -149,7 +150,9 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
   }
   if (fd < 0) return kErrorAccessDenied;
   FileDescriptor file(fd);
-  const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+  const bool written =
+      WriteAll(file.Get(), bytes) &&
+      (durability_ == WriteDurability::kUnsynced || ::fsync(file.Get()) == 0);
   const bool closed = file.Close();
   if (!written || !closed) {
     ::unlink(temporary.c_str());
