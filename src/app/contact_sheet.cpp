@@ -25,8 +25,8 @@ void PutThumbnail(const RenderedPage& page, int left, int top, ContactSheet& she
     const uint8_t* upper =
         &page.pixels[static_cast<std::size_t>(SharpSource(2 * y, kMonitorHeight, kScreenHeight)) *
                      kScreenWidth];
-    const uint8_t* lower = &page.pixels[static_cast<std::size_t>(SharpSource(
-                                            2 * y + 1, kMonitorHeight, kScreenHeight)) *
+    const uint8_t* lower = &page.pixels[static_cast<std::size_t>(
+                                            SharpSource(2 * y + 1, kMonitorHeight, kScreenHeight)) *
                                         kScreenWidth];
     uint8_t* to = &sheet.levels[static_cast<std::size_t>(top + y) * sheet.width + left];
     for (int x = 0; x < ContactSheet::kThumbWidth; ++x) {
@@ -46,9 +46,10 @@ void PutLabel(const std::string& name, int left, int top, ContactSheet& sheet) {
     const Glyph8& glyph = Vga8Glyph(static_cast<uint8_t>(name[k]));
     for (int row = 0; row < kGlyphSize; ++row) {
       uint8_t* to = &sheet.levels[static_cast<std::size_t>(top + row) * sheet.width + start +
-                                static_cast<int>(k) * kGlyphSize];
+                                  static_cast<int>(k) * kGlyphSize];
       for (int bit = 0; bit < kGlyphSize; ++bit) {
-        if (glyph[static_cast<std::size_t>(row)] & (0x80 >> bit)) to[bit] = ContactSheet::kLabelLevel;
+        if (glyph[static_cast<std::size_t>(row)] & (0x80 >> bit))
+          to[bit] = ContactSheet::kLabelLevel;
       }
     }
   }

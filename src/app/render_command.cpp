@@ -52,8 +52,10 @@ std::vector<int> WantedPictures(const std::vector<std::string>& names, std::stri
 std::string PagePng(const RenderedPage& page, int scale) {
   const Rgb white = kCgaColours[kWhiteColour];
   if (scale == 0) return TwoColourPng({page.pixels.data(), kScreenWidth, kScreenHeight}, white);
-  const int width = kMonitorWidth * scale;
-  const int height = kMonitorHeight * scale;
+  // The 4:3 picture the window would show in an area of that size.
+  const PictureRect monitor = FitFourByThree(kMonitorWidth * scale, kMonitorHeight * scale);
+  const int width = monitor.width;
+  const int height = monitor.height;
   const std::vector<uint8_t> enlarged =
       EnlargeSharp(page.pixels.data(), kScreenWidth, kScreenHeight, width, height);
   return TwoColourPng({enlarged.data(), width, height}, white);
@@ -149,7 +151,8 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
   }
   std::string done = std::to_string(pictures.size()) + (pictures.size() == 1 ? " page" : " pages");
   if (options.out) done += " written to " + *options.out;
-  if (options.sheet) done += std::string(options.out ? " and" : "") + " on the sheet " + *options.sheet;
+  if (options.sheet)
+    done += std::string(options.out ? " and" : "") + " on the sheet " + *options.sheet;
   err << "folio: " << done << '\n';
   return 0;
 }

@@ -150,9 +150,8 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
   }
   if (fd < 0) return kErrorAccessDenied;
   FileDescriptor file(fd);
-  const bool written =
-      WriteAll(file.Get(), bytes) &&
-      (durability_ == WriteDurability::kUnsynced || ::fsync(file.Get()) == 0);
+  const bool written = WriteAll(file.Get(), bytes) &&
+                       (durability_ == WriteDurability::kUnsynced || ::fsync(file.Get()) == 0);
   const bool closed = file.Close();
   if (!written || !closed) {
     ::unlink(temporary.c_str());

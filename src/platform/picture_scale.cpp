@@ -20,15 +20,9 @@ PictureRect FitFourByThree(int width, int height) {
   return rect;
 }
 
-WholeMultiples WholeMultiplesWithin(const PictureRect& fit, int source_width, int source_height) {
-  if (source_width <= 0 || source_height <= 0) return {};
-  return {std::max(1, fit.width / source_width), std::max(1, fit.height / source_height)};
-}
-
 int SharpSource(int at, int size, int source_size) {
   if (size <= 0 || source_size <= 0) return 0;
-  const int whole = std::max(1, size / source_size);
-  return static_cast<int>(static_cast<int64_t>(at) * source_size * whole / size / whole);
+  return static_cast<int>(static_cast<int64_t>(at) * source_size / size);
 }
 
 std::vector<uint8_t> EnlargeSharp(const uint8_t* source, int source_width, int source_height,

@@ -19,25 +19,16 @@ struct PictureRect {
 // is 2.4 times as tall as wide.
 PictureRect FitFourByThree(int width, int height);
 
-// How many times a source pixel is repeated, across and down, before the
-// last fraction of the enlargement (at least 1 each way).
-struct WholeMultiples {
-  int across = 1;
-  int down = 1;
-};
-WholeMultiples WholeMultiplesWithin(const PictureRect& fit, int source_width, int source_height);
-
 // Which row (or column) of a source `source_size` tall (or wide) shows at
-// row `at` of it enlarged sharply to `size`: the whole multiples first, then
-// the last fraction to the nearest row before.
+// row `at` of it enlarged sharply to `size`: the one it falls in, so that a
+// CGA row at 960 rows is 4 or 5 rows tall, never smoothed.
 int SharpSource(int at, int size, int source_size);
 
 // `source` (source_width x source_height, one byte a pixel) enlarged to fill
-// `width` x `height` with hard edges: first the whole multiples, then the
-// last fraction by repeating the nearest row or column, so a CGA pixel at
-// 1280x960 is 2 wide and 4 or 5 tall. The window smooths that fraction
-// instead; a file keeps its two colours.
-std::vector<uint8_t> EnlargeSharp(const uint8_t* source, int source_width,
-                                  int source_height, int width, int height);
+// `width` x `height` with hard edges (see SharpSource), so a CGA pixel at
+// 1280x960 is 2 wide and 4 or 5 tall. The window smooths the fraction past
+// the whole multiples instead; a file keeps its two colours.
+std::vector<uint8_t> EnlargeSharp(const uint8_t* source, int source_width, int source_height,
+                                  int width, int height);
 
 }  // namespace folio

@@ -57,8 +57,7 @@ void ShotWriter::Write(const std::string& stem, const Display& display) {
 
 void WriteGraphicsPng(const Surface& surface, const std::filesystem::path& path) {
   const Rgb lit = kCgaColours[static_cast<std::size_t>(surface.LitColour()) & 15];
-  const std::string png =
-      TwoColourPng({surface.Pixels().data(), kScreenWidth, kScreenHeight}, lit);
+  const std::string png = TwoColourPng({surface.Pixels().data(), kScreenWidth, kScreenHeight}, lit);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << png;
   out.close();

@@ -95,9 +95,8 @@ void WindowRenderer::Draw(const ScreenPicture& picture, bool changed, bool whole
   const PictureRect fit = FitFourByThree(output_width, output_height);
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
 
-  const WholeMultiples multiples = WholeMultiplesWithin(fit, width, height);
-  const int scale_x = multiples.across;
-  const int scale_y = multiples.down;
+  const int scale_x = std::max(1, fit.width / width);
+  const int scale_y = std::max(1, fit.height / height);
   const bool whole = scale_x * width == fit.width && scale_y * height == fit.height;
   SDL_Texture* enlarged = nullptr;
   if (!whole && SDL_RenderTargetSupported(renderer_)) {
