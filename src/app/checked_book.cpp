@@ -8,10 +8,10 @@
 namespace folio {
 
 OpenedBook OpenCheckedBook(const std::filesystem::path& path,
-                           const std::filesystem::path& state_folder) {
+                           const std::filesystem::path& state_folder, bool read_only_folder) {
   std::string where = path.string();
   if (!where.ends_with('/')) where += '/';
-  OpenedBook opened = OpenBook(path, path.string(), where, state_folder);
+  OpenedBook opened = OpenBook(path, path.string(), where, state_folder, read_only_folder);
   if (!opened.files) return opened;
   if (const std::optional<BookRefusal> refusal = CheckBookNames(*opened.files)) {
     opened.files.reset();

@@ -10,6 +10,7 @@ namespace folio {
 // a book named on the command line is: the book, or in `error` why it cannot
 // be read (its files then empty).
 OpenedBook OpenCheckedBook(const std::filesystem::path& path,
-                           const std::filesystem::path& state_folder);
+                           const std::filesystem::path& state_folder,
+                           bool read_only_folder = false);
 
 }  // namespace folio

@@ -13,6 +13,7 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_statuses.h"
+#include "app/installed_book.h"
 #include "app/new_command.h"
 #include "app/open_book.h"
 #include "app/render_command.h"
@@ -86,8 +87,10 @@ int FolioMain(int argc, char** argv) {
     if (!setup) return Fail(error, kStatusUsage);
     // The book is read before any window opens: a book that cannot be opened
     // ends the run with nothing opened or written...
+    const std::optional<std::filesystem::path> sample_book = InstalledSampleBook(ProgramFolder());
     OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
-                               setup->book_where, StateFolder());
+                               setup->book_where, StateFolder(),
+                               sample_book && IsSameFolder(setup->book_dir, *sample_book));
     if (!book.files) return Fail(book.error, book.status);
     std::optional<BookRefusal> refusal = CheckBookNames(*book.files);
     if (refusal) {
@@ -113,7 +116,7 @@ int FolioMain(int argc, char** argv) {
                   kStatusUnavailable);
     }
     return RunWindowSession(*host, std::move(book.files), printer, setup->pc, StateFolder(),
-                            std::cout, std::cerr);
+                            sample_book, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

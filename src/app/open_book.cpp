@@ -1,5 +1,6 @@
 #include "app/open_book.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <system_error>
@@ -37,7 +38,27 @@ struct BookInMemory {
   std::string error;
 };
 
-BookInMemory ReadBookInMemory(const std::filesystem::path& path) {
+// A folder read whole, as an archive is, within the same bound.
+BookInMemory ReadFolderInMemory(const std::filesystem::path& path) {
+  BookInMemory book;
+  const FolderBookFiles folder(path);
+  std::uint64_t total = 0;
+  for (const std::string& name : folder.Names()) {
+    if (!IsPlainName(name) || !folder.Exists(name)) continue;
+    std::string bytes;
+    if (folder.Read(name, bytes).code != 0) continue;
+    total += bytes.size();
+    if (total > kArchiveBookLimit) {
+      book.error = "holds more than the 64 MB a book may take";
+      return book;
+    }
+    book.files.emplace(name, std::move(bytes));
+  }
+  return book;
+}
+
+BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder) {
+  if (folder) return ReadFolderInMemory(path);
   if (HasDiskImageSuffix(path)) {
     DiskImageBook image = ReadDiskImageBook(path);
     return {std::move(image.files), std::move(image.error)};
@@ -60,16 +81,18 @@ std::filesystem::path StateFolder() {
 }
 
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
-                    const std::string& where, const std::filesystem::path& state_folder) {
+                    const std::string& where, const std::filesystem::path& state_folder,
+                    bool read_only_folder) {
   OpenedBook opened;
   opened.title = WindowTitle(path);
   std::error_code error;
   const bool file = std::filesystem::is_regular_file(path, error);
-  if (!file || (!HasArchiveSuffix(path) && !HasDiskImageSuffix(path))) {
+  const bool folder = !file || (!HasArchiveSuffix(path) && !HasDiskImageSuffix(path));
+  if (folder && !read_only_folder) {
     opened.files = std::make_unique<FolderBookFiles>(path, where);
     return opened;
   }
-  BookInMemory book = ReadBookInMemory(path);
+  BookInMemory book = ReadBookInMemory(path, folder);
   if (!book.error.empty()) {
     opened.error = shown + " " + book.error;
     opened.status = kStatusUsage;

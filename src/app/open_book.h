@@ -24,8 +24,11 @@ std::filesystem::path StateFolder();
 // Opens the book at `path` (a folder, or an archive or disk image by its
 // suffix), as `shown` names it on the command line and `where` in messages
 // ("bike/"). An archive or image is read whole into memory here; its position is kept under
-// `state_folder`, in a folder named after the book's contents.
+// `state_folder`, in a folder named after the book's contents. So is a
+// `read_only_folder`'s (the installed sample book, which its readers may not
+// write to).
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
-                    const std::string& where, const std::filesystem::path& state_folder);
+                    const std::string& where, const std::filesystem::path& state_folder,
+                    bool read_only_folder = false);
 
 }  // namespace folio

@@ -61,7 +61,7 @@ void WriteAt(int row, std::string_view text, TextConsole& console) {
 
 }  // namespace
 
-void WriteStartScreen(std::string_view problem, TextConsole& console) {
+void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console) {
   console.ClrScr();
   DrawFrame(console);
   const std::string_view title = "f o l i o";
@@ -72,7 +72,8 @@ void WriteStartScreen(std::string_view problem, TextConsole& console) {
   WriteAt(9, "  .zip .lzh .lha .7z .tar .tar.gz .iso, or a floppy image .img .ima", console);
   WriteAt(11, "Or start folio with the book:  folio BOOK", console);
   WriteAt(12, "(folio --help lists the options)", console);
-  int row = 15;
+  if (sample_book) WriteAt(14, "Or press Enter to read the sample book.", console);
+  int row = 16;
   for (const std::string& line : Wrap(problem, kTextWidth)) {
     if (row >= kFrameRows) break;
     WriteAt(row++, line, console);
@@ -81,15 +82,17 @@ void WriteStartScreen(std::string_view problem, TextConsole& console) {
   console.Write("Esc closes folio. ");
 }
 
-std::filesystem::path WaitForDroppedBook(Host& host, std::string_view problem) {
+std::filesystem::path WaitForBook(Host& host, std::string_view problem,
+                                  const std::optional<std::filesystem::path>& sample_book) {
   Display screen;
   screen.mode = VideoMode::kText;
-  WriteStartScreen(problem, screen.text);
+  WriteStartScreen(problem, sample_book.has_value(), screen.text);
   for (;;) {
     try {
       const Key key = host.WaitKey(screen);
       if (key.ctrl_break) throw CtrlBreakExit();
       if (key == Key::Char(kEscKey)) throw QuitExit();
+      if (sample_book && key == Key::Char(kEnterKey)) return *sample_book;
     } catch (const BookDropped& dropped) {
       return dropped.Path();
     }

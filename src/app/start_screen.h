@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/host.h"
@@ -8,13 +9,16 @@
 
 namespace folio {
 
-// The screen a window shows while no book is open: how to open one and,
-// when the last try failed, why (`problem`, one line of any length).
-void WriteStartScreen(std::string_view problem, TextConsole& console);
+// The screen a window shows while no book is open: how to open one, that
+// Enter opens the sample book when one is installed, and, when the last try
+// failed, why (`problem`, one line of any length).
+void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console);
 
 // Shows the start screen until a folder or archive is dropped onto the
-// window: its path. Esc ends the run (QuitExit), as do Ctrl+Break
-// (CtrlBreakExit) and closing the window (WindowClosed).
-std::filesystem::path WaitForDroppedBook(Host& host, std::string_view problem);
+// window, or Enter is pressed while there is a `sample_book`: the book's
+// path. Esc ends the run (QuitExit), as do Ctrl+Break (CtrlBreakExit) and
+// closing the window (WindowClosed).
+std::filesystem::path WaitForBook(Host& host, std::string_view problem,
+                                  const std::optional<std::filesystem::path>& sample_book);
 
 }  // namespace folio

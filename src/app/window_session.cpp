@@ -18,14 +18,15 @@ constexpr const char* kNoBookTitle = "folio";
 }  // namespace
 
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
-                     const std::filesystem::path& state_folder, std::ostream& out,
+                     const std::filesystem::path& state_folder,
+                     const std::optional<std::filesystem::path>& sample_book, std::ostream& out,
                      std::ostream& err) {
-  std::string problem;  // why the last dropped thing could not be read
+  std::string problem;  // why the last book chosen could not be read
   for (;;) {
     std::filesystem::path dropped;
     if (!book) {
       try {
-        dropped = WaitForDroppedBook(host, problem);
+        dropped = WaitForBook(host, problem, sample_book);
       } catch (const ProgramExit& ending) {
         return ending.Status();
       }
@@ -40,7 +41,9 @@ int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& print
       setup.key_script.clear();
       setup.append_events = true;
     }
-    OpenedBook opened = OpenCheckedBook(dropped, state_folder);
+    // The installed sample book is read, never written.
+    OpenedBook opened =
+        OpenCheckedBook(dropped, state_folder, sample_book && dropped == *sample_book);
     book = std::move(opened.files);
     problem = opened.error;
     host.NameBook(book ? opened.title : kNoBookTitle);

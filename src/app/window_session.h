@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "platform/book_files.h"
@@ -12,11 +13,13 @@
 namespace folio {
 
 // A run in a window: reads `book`, or shows the start screen when there is
-// none, and goes on to each book dropped onto the window, each with the
-// viewer started afresh (dropped books are kept under `state_folder` as
-// OpenBook does). Returns the exit status of the way the last book ended.
+// none (from which Enter opens `sample_book`, when there is one), and goes
+// on to each book dropped onto the window, each with the viewer started
+// afresh (dropped books are kept under `state_folder` as OpenBook does).
+// Returns the exit status of the way the last book ended.
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
-                     const std::filesystem::path& state_folder, std::ostream& out,
+                     const std::filesystem::path& state_folder,
+                     const std::optional<std::filesystem::path>& sample_book, std::ostream& out,
                      std::ostream& err);
 
 }  // namespace folio

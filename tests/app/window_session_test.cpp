@@ -9,15 +9,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/checked_book.h"
+#include "app/start_screen.h"
 #include "platform/key.h"
 #include "platform/memory_printer.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
+#include "support/sample_book_copies.h"
 
 namespace folio::testing {
 namespace {
@@ -32,7 +35,8 @@ struct Session {
   std::string err;
 };
 
-Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state) {
+Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state,
+                   const std::optional<fs::path>& sample_book = std::nullopt) {
   std::unique_ptr<BookFiles> files;
   if (!book.empty()) {
     OpenedBook opened = OpenCheckedBook(book, state);
@@ -43,7 +47,7 @@ Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& st
   std::ostringstream out;
   std::ostringstream err;
   Session session;
-  session.status = RunWindowSession(host, std::move(files), printer, {}, state, out, err);
+  session.status = RunWindowSession(host, std::move(files), printer, {}, state, sample_book, out, err);
   session.out = out.str();
   session.err = err.str();
   return session;
@@ -150,6 +154,34 @@ INSTANTIATE_TEST_SUITE_P(Keys, StartScreenTest,
                                            StartScreenEnding{"ctrl_break", {Key::Break()}, 255},
                                            StartScreenEnding{"window_closed", {}, 0}),
                          NameField{});
+
+TEST_F(WindowSessionTest, EnterOnTheStartScreenOpensTheInstalledSampleBook) {
+  TempDir state;
+  auto host = RecordingHost::Reader({Key::Char('x'), Key::Char(kEnterKey), kDown, kDown});
+  const Session session = RunSession(host, {}, state.Path(), first_.Path());
+  EXPECT_EQ(session.status, 0) << session.err;
+  // Read where it is installed, never written there: its page is kept in
+  // the reader's state folder.
+  EXPECT_FALSE(first_.Exists("resume"));
+  const auto kept = FolderContents(state.Path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].first.ends_with("/resume")) << kept[0].first;
+  EXPECT_EQ(kept[0].second, "2\r\n");
+  EXPECT_EQ(host.titles, std::vector<std::string>{"folio - " + first_.Path().filename().string()});
+  ASSERT_EQ(host.text_screens.size(), 2u);  // before the x, and before Enter
+  for (const std::string& screen : host.text_screens)
+    EXPECT_NE(screen.find("Enter to read the sample book"), std::string::npos) << screen;
+}
+
+TEST(StartScreenWords, OfferTheSampleBookOnlyWhenOneIsInstalled) {
+  for (const bool sample_book : {false, true}) {
+    TextConsole console;
+    WriteStartScreen("", sample_book, console);
+    std::string screen;
+    for (int row = 1; row <= TextConsole::kRows; ++row) screen += console.RowText(row) + "\n";
+    EXPECT_EQ(screen.find("sample book") != std::string::npos, sample_book) << screen;
+  }
+}
 
 }  // namespace
 }  // namespace folio::testing

@@ -30,6 +30,7 @@
 #include "platform/sdl/screen_picture.h"
 #include "platform/sdl/window_host.h"
 #include "support/folio_test_support.h"
+#include "support/install_tree.h"
 #include "support/headless_command.h"
 
 extern char** environ;
@@ -292,7 +293,7 @@ class WindowTest : public ::testing::Test {
     StartFolioWith(std::move(args), {});
   }
 
-  // Starts folio with exactly `args`, in `cwd` (the test's own folder when
+  // Starts the folio binary args[0] with exactly `args`, in `cwd` (the test's own folder when
   // empty), and waits for its window.
   void StartFolioWith(std::vector<std::string> args, const fs::path& cwd) {
     // In a sanitizer build, a leak inside the system's D-Bus library (which
@@ -320,8 +321,8 @@ class WindowTest : public ::testing::Test {
     const std::string err = (work_ / "stderr").string();
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int error = posix_spawn(&folio_, FOLIO_BINARY, &actions, nullptr, Pointers(args).data(),
-                                  Pointers(env).data());
+    const int error = posix_spawn(&folio_, args.front().c_str(), &actions, nullptr,
+                                  Pointers(args).data(), Pointers(env).data());
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_EQ(error, 0) << "cannot start folio";
 
@@ -390,6 +391,24 @@ class WindowTest : public ::testing::Test {
     ADD_FAILURE() << "the " << width << "x" << height << " window never showed the screen ("
                   << differences << " pixels differ, window " << image.width << "x" << image.height
                   << ")";
+    return image;
+  }
+
+  // Takes screenshots until the window, at any size, shows `screen`.
+  Image WaitForScreen(const PngShot& screen) {
+    const auto give_up = Clock::now() + kPatience;
+    Image image;
+    int differences = -1;
+    while (Clock::now() < give_up) {
+      image = Screenshot();
+      if (image.width > 0) {
+        differences = Differences(ScreenFromWindow(image), screen);
+        if (differences == 0) return image;
+      }
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the window never showed the screen (" << differences
+                  << " pixels differ); stderr: " << work_.Read("stderr");
     return image;
   }
 
@@ -519,7 +538,7 @@ TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
   // Started where there is no book, as from a desktop's menu.
   StartFolioWith({FOLIO_BINARY}, work_.Path());
   TextConsole expected;
-  WriteStartScreen("", expected);
+  WriteStartScreen("", false, expected);
   WaitForText(expected);
   EXPECT_EQ(Title(), "folio");
   Press("x Return Down");
@@ -531,6 +550,29 @@ TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(work_.Read("stdout"), "");
   EXPECT_EQ(work_.Read("stderr"), "");
+}
+
+// Installed as the package installs it, then moved elsewhere: the start
+// screen offers the sample book found beside the binary, and Enter opens it.
+TEST_F(WindowTest, TheInstalledFolioOpensItsSampleBookFromTheStartScreen) {
+  TempDir install;
+  ASSERT_TRUE(InstallBuildInto(install / "first"));
+  const fs::path prefix = install / "moved";
+  fs::rename(install / "first", prefix);
+  const fs::path book = prefix / "share/folio/book";
+
+  TempDir shots;
+  const RunResult reference = HeadlessRun{.book = book, .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const PngShot first_page = ReadPngShot(shots / "final.png");
+
+  StartFolioWith({(prefix / "bin/folio").string()}, work_.Path());
+  TextConsole expected;
+  WriteStartScreen("", true, expected);
+  WaitForText(expected);
+  Press("Return");
+  WaitForScreen(first_page);
+  EXPECT_EQ(Title(), "folio - book");
 }
 
 TEST_F(WindowTest, ARunTimeErrorStaysOnTheTextScreenUntilAKey) {

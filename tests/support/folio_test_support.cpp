@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -81,6 +82,13 @@ std::string Dos(std::string_view text) {
 }
 
 RunResult RunFolio(const std::vector<std::string>& args, const fs::path& cwd) {
+  std::vector<std::string> argv{FOLIO_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, cwd);
+}
+
+RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& cwd) {
+  if (argv_text.empty()) throw std::invalid_argument("RunProgram needs a program");
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
@@ -95,16 +103,16 @@ RunResult RunFolio(const std::vector<std::string>& args, const fs::path& cwd) {
   const std::string cwd_text = cwd.string();
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd_text.c_str());
 
-  std::vector<std::string> argv_text{FOLIO_BINARY};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<std::string> arg_copies = argv_text;
   std::vector<char*> argv;
-  for (auto& arg : argv_text) argv.push_back(arg.data());
+  for (auto& arg : arg_copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  const int spawn_error = posix_spawn(&pid, FOLIO_BINARY, &actions, nullptr, argv.data(), environ);
+  const int spawn_error =
+      posix_spawnp(&pid, argv_text.front().c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawn_error != 0) throw std::runtime_error("cannot start " FOLIO_BINARY);
+  if (spawn_error != 0) throw std::runtime_error("cannot start " + argv_text.front());
 
   int wait_status = 0;
   while (waitpid(pid, &wait_status, 0) < 0) {
@@ -118,6 +126,19 @@ RunResult RunFolio(const std::vector<std::string>& args, const fs::path& cwd) {
   result.out = ReadFileBytes(out_path);
   result.err = ReadFileBytes(err_path);
   return result;
+}
+
+bool OnPath(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return false;
+  std::string_view folders = path;
+  while (true) {
+    const std::size_t colon = folders.find(':');
+    const fs::path folder{std::string(folders.substr(0, colon))};
+    if (!folder.empty() && ::access((folder / name).c_str(), X_OK) == 0) return true;
+    if (colon == std::string_view::npos) return false;
+    folders.remove_prefix(colon + 1);
+  }
 }
 
 int PngShot::CountLit(int x1, int y1, int x2, int y2) const {

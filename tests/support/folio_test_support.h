@@ -44,6 +44,13 @@ struct RunResult {
 // /dev/null, in `cwd` (the test's own working directory when empty).
 RunResult RunFolio(const std::vector<std::string>& args, const std::filesystem::path& cwd = {});
 
+// Runs `argv` as RunFolio does; argv[0] is looked up in PATH when it has no
+// slash.
+RunResult RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& cwd = {});
+
+// Whether an executable file `name` is in one of PATH's folders.
+bool OnPath(std::string_view name);
+
 // A PNG shot as folio writes it: 640x200, palette indexes 0/1.
 struct PngShot {
   int width = 0;

@@ -12,6 +12,11 @@ std::vector<std::string> HeadlessRun::Args() const {
   return args;
 }
 
-RunResult HeadlessRun::Run(const std::filesystem::path& cwd) const { return RunFolio(Args(), cwd); }
+RunResult HeadlessRun::Run(const std::filesystem::path& cwd) const {
+  std::vector<std::string> argv{binary.string()};
+  const std::vector<std::string> args = Args();
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, cwd);
+}
 
 }  // namespace folio::testing

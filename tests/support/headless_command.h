@@ -17,9 +17,10 @@ struct HeadlessRun {
   std::filesystem::path events{};
   std::filesystem::path printer{};
   std::vector<std::string> extra{};
+  std::filesystem::path binary{FOLIO_BINARY};  // another folio: an installed one
 
   std::vector<std::string> Args() const;
-  // Runs the binary with Args(), started in `cwd` (see RunFolio).
+  // Runs `binary` with Args(), started in `cwd` (see RunFolio).
   RunResult Run(const std::filesystem::path& cwd = {}) const;
 };
 

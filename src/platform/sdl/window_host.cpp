@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_key_press.h"
 #include "platform/sdl/speaker_output.h"
 #include "platform/sdl/window_renderer.h"
+#include "platform/sdl/x_error_guard.h"
 
 namespace folio {
 
@@ -363,6 +364,9 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
   // display: only the ones that show a window are tried (unless the user
   // named one in SDL_VIDEODRIVER).
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers().c_str());
+  // Before SDL's X11 driver starts: it keeps the handler it finds and puts
+  // it back when it ends, which is when that error would be read.
+  IgnoreEventsToVanishedWindows();
   int started = 0;
   {
     // Display libraries print their own complaints on failing; folio's one
