@@ -8,8 +8,12 @@ is written to a scratch folder first and checked there with `folio check`,
 which reads it exactly as the viewer does; only a book with no error is
 written out (warnings are shown).
 
-    python3 docs/book-src/make_book.py            # writes book/
-    python3 docs/book-src/make_book.py OUT_DIR    # writes elsewhere
+    python3 docs/book-src/make_book.py            # writes book/ and the README's pictures
+    python3 docs/book-src/make_book.py OUT_DIR    # writes the book elsewhere, no pictures
+
+The README's pictures, docs/contact-sheet.png and docs/page-NN.png, are the
+book as `folio render` paints it: each page as the reader sees it, the sheet
+labelled with page names.
 
 The folio binary is $FOLIO, or build/folio in this tree, or folio on PATH.
 """
@@ -47,7 +51,8 @@ def write_book(book, out):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "book")
+    in_tree = len(sys.argv) <= 1
+    out = sys.argv[1] if not in_tree else os.path.join(here, "..", "..", "book")
     book = {}
     add_pages_a(book)
     add_pages_b(book)
@@ -65,6 +70,27 @@ def main():
         sys.exit(1)
     write_book(book, out)
     print(f"wrote {len(book)} files to {os.path.normpath(out)}")
+    if in_tree:
+        render_pictures(find_folio(here), out, os.path.normpath(os.path.join(here, "..")))
+
+
+# The README's pictures: the contact sheet, and three pages at full size.
+README_PAGES = ["0", "26", "48"]
+
+
+def render_pictures(folio, book, docs):
+    def render(*args):
+        done = subprocess.run([folio, "render", book, *args], capture_output=True, text=True)
+        print(done.stderr, end="", file=sys.stderr)
+        if done.returncode != 0:
+            sys.exit(1)
+
+    render("--sheet", os.path.join(docs, "contact-sheet.png"))
+    with tempfile.TemporaryDirectory() as scratch:
+        render("--out", scratch, *README_PAGES)
+        for page in README_PAGES:
+            shutil.copyfile(os.path.join(scratch, page + ".png"),
+                            os.path.join(docs, f"page-{int(page):02d}.png"))
 
 
 if __name__ == "__main__":

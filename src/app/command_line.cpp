@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -19,13 +21,17 @@ enum class OptionId {
   kEvents,
   kPrinter,
   kFormat,
-  kFix
+  kFix,
+  kOut,
+  kSheet,
+  kScale
 };
 
 // The commands an option belongs to, one bit each.
 constexpr unsigned Bit(Subcommand command) { return 1u << static_cast<unsigned>(command); }
 constexpr unsigned kViewer = Bit(Subcommand::kView);
 constexpr unsigned kCheck = Bit(Subcommand::kCheck);
+constexpr unsigned kRender = Bit(Subcommand::kRender);
 constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
@@ -37,7 +43,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 11> kOptions{{
+constexpr std::array<OptionSpec, 14> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -49,6 +55,9 @@ constexpr std::array<OptionSpec, 11> kOptions{{
     {"--printer", OptionId::kPrinter, true, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
+    {"--out", OptionId::kOut, true, kRender},
+    {"--sheet", OptionId::kSheet, true, kRender},
+    {"--scale", OptionId::kScale, true, kRender},
 }};
 
 struct SubcommandSpec {
@@ -104,7 +113,8 @@ const OptionSpec* FindOption(std::string_view name) {
   return nullptr;
 }
 
-std::optional<std::string>* ValueSlot(CommandLine& options, OptionId id) {
+std::optional<std::string>* ValueSlot(CommandLine& options, std::optional<std::string>& scale_text,
+                                      OptionId id) {
   switch (id) {
     case OptionId::kBook:
       return &options.book;
@@ -118,6 +128,12 @@ std::optional<std::string>* ValueSlot(CommandLine& options, OptionId id) {
       return &options.events;
     case OptionId::kPrinter:
       return &options.printer;
+    case OptionId::kOut:
+      return &options.out;
+    case OptionId::kSheet:
+      return &options.sheet;
+    case OptionId::kScale:
+      return &scale_text;
     default:
       return nullptr;
   }
@@ -143,9 +159,35 @@ std::string BothBooks(std::string_view plain) {
          "\" both name a book; give one of them";
 }
 
+// A word that names a page of render: all digits, or "help" in any case.
+bool LooksLikePage(std::string_view arg) {
+  if (arg.empty()) return false;
+  if (arg.size() == 4) {
+    std::string lower(arg);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "help") return true;
+  }
+  return std::all_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// --scale N: a whole number from 1 to kLargestRenderScale; 0 when it is none.
+int ReadScale(std::string_view text) {
+  if (text.empty() || text.size() > 2) return 0;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value <= kLargestRenderScale ? value : 0;
+}
+
 // A plain argument is the book, unless a book is already given. The error,
 // or empty.
 std::string TakePlainBook(std::string_view arg, CommandLine& options) {
+  if (options.command == Subcommand::kRender && (options.book || LooksLikePage(arg))) {
+    options.pages.emplace_back(arg);
+    return {};
+  }
   if (options.book_is_plain) {
     return "unexpected argument \"" + std::string(arg) + "\" after the book \"" + *options.book +
            "\"";
@@ -171,6 +213,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine& options = parsed.options;
   std::vector<const OptionSpec*> given;
   bool format_given = false;
+  std::optional<std::string> scale_text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
@@ -221,7 +264,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
       continue;
     }
-    std::optional<std::string>* slot = ValueSlot(options, spec->id);
+    std::optional<std::string>* slot = ValueSlot(options, scale_text, spec->id);
     if (spec->id == OptionId::kBook && options.book_is_plain) {
       parsed.error = BothBooks(*options.book);
       break;
@@ -251,12 +294,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (options.command == Subcommand::kNew && !options.book)
     parsed.error = "folio new needs the folder to make: folio new DIR";
+  if (scale_text) {
+    options.scale = ReadScale(*scale_text);
+    if (options.scale == 0)
+      parsed.error = "--scale takes a whole number from 1 to " +
+                     std::to_string(kLargestRenderScale) + ", not \"" + *scale_text + "\"";
+  }
+  if (options.command == Subcommand::kRender && !options.out && !options.sheet)
+    parsed.error = "folio render needs --out DIR, the folder for the pictures";
   return parsed;
 }
 
 std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
          "       folio check [--format text|json] [--fix] [BOOK]\n"
+         "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
          "       folio new DIR\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
@@ -286,6 +338,19 @@ std::string UsageText() {
          "                    status 1 when there is an error\n"
          "    --format json   one JSON object a line instead, for editors\n"
          "    --fix           first rewrite LF line ends as CR LF (nothing else changes)\n"
+         "  render --out DIR  write pages as PNGs, DIR/0.png ... DIR/77.png and DIR/help.png,\n"
+         "    [PAGE...]       each as the viewer shows it waiting for a key there, menu bar\n"
+         "                    included (PAGE: 0 to 77 or help; default: every page the book\n"
+         "                    has, and help). Pages are painted in book order as a reader\n"
+         "                    paging on from page 0 sees them: the fill pattern and the\n"
+         "                    remembered box carry over; help comes after page 77. A page\n"
+         "                    the book lacks is refused (status 64); a folder named like a\n"
+         "                    page is given as a path: ./12\n"
+         "    --scale N       the 4:3 shape of a monitor, 640N x 480N pixels, N from 1 to\n"
+         "                    6 (--scale 2 gives 1280x960); default: the screen's 640x200\n"
+         "    --sheet FILE.png  also a contact sheet: each page rendered as a 320x240 grey\n"
+         "                    thumbnail in rows of six, labelled with its name (--out\n"
+         "                    may then be left out)\n"
          "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
 }
 

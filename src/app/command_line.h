@@ -32,7 +32,14 @@ struct CommandLine {
   std::optional<std::string> printer;
   CheckFormat format = CheckFormat::kText;  // check: --format text|json
   bool fix = false;                         // check: --fix
+  std::optional<std::string> out;           // render: --out DIR
+  std::optional<std::string> sheet;         // render: --sheet FILE.png
+  int scale = 0;                            // render: --scale N, 0 for 640x200
+  std::vector<std::string> pages;           // render: the PAGE arguments, as given
 };
+
+// The largest --scale: 640x480 a step, so 3840x2880 at most.
+inline constexpr int kLargestRenderScale = 6;
 
 struct ParsedCommandLine {
   CommandLine options;
@@ -43,7 +50,10 @@ struct ParsedCommandLine {
 // the next argument or after "=" (--book=DIR). A first plain argument that
 // is a command word (check, render, export, new) chooses that command; the
 // one plain argument after it, or the one argument that is not an option,
-// is the book, as --book would give it (for new, the folder to make). Each
+// is the book, as --book would give it (for new, the folder to make). For
+// render, a plain argument that is all digits or "help" is a PAGE (a folder
+// of such a name is reached by a path, ./12), as is every plain argument
+// after the book. Each
 // option is accepted only by the commands it belongs to. Parsing stops at the first
 // bad argument; --help and --version seen before it still count.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

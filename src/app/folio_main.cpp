@@ -17,6 +17,7 @@
 #include "app/installed_book.h"
 #include "app/new_command.h"
 #include "app/open_book.h"
+#include "app/render_command.h"
 #include "app/run_pc.h"
 #include "app/run_printer.h"
 #include "app/run_setup.h"
@@ -42,8 +43,9 @@ struct CommandEntry {
   Subcommand command;
   CommandRunner run;
 };
-constexpr std::array<CommandEntry, 2> kCommandRunners{{
+constexpr std::array<CommandEntry, 3> kCommandRunners{{
     {Subcommand::kCheck, &RunCheckCommand},
+    {Subcommand::kRender, &RunRenderCommand},
     {Subcommand::kNew, &RunNewCommand},
 }};
 

@@ -65,8 +65,9 @@ FileReadOutcome ReadAll(const std::filesystem::path& path, std::string& bytes) {
 
 }  // namespace
 
-FolderBookFiles::FolderBookFiles(std::filesystem::path dir, std::string where)
-    : dir_(std::move(dir)), where_(std::move(where)) {
+FolderBookFiles::FolderBookFiles(std::filesystem::path dir, std::string where,
+                                 WriteDurability durability)
+    : dir_(std::move(dir)), where_(std::move(where)), durability_(durability) {
   if (where_.empty()) where_ = dir_.string();
 }
 
@@ -104,7 +105,8 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kErrorAccessDenied;
 
-  const ReplaceOutcome outcome = ReplaceFileWhole(target, bytes);
+  const ReplaceOutcome outcome =
+      ReplaceFileWhole(target, bytes, durability_ == WriteDurability::kSynced);
   switch (outcome.failed) {
     case ReplaceOutcome::Step::kNone:
       return 0;

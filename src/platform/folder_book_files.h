@@ -9,18 +9,24 @@
 
 namespace folio {
 
+// Whether a replaced file is on the disk before it takes its place: the
+// viewer's files are; pictures that a run can make again need not wait.
+enum class WriteDurability { kSynced, kUnsynced };
+
 // The book's files in a folder on disk.
 class FolderBookFiles : public BookFiles {
  public:
   // `where` names the folder in messages as the reader gave it; by default,
   // its path.
-  explicit FolderBookFiles(std::filesystem::path dir, std::string where = {});
+  explicit FolderBookFiles(std::filesystem::path dir, std::string where = {},
+                           WriteDurability durability = WriteDurability::kSynced);
 
   const std::filesystem::path& Dir() const { return dir_; }
 
   FileReadOutcome Read(std::string_view name, std::string& bytes) const override;
-  // The new bytes go to a temporary file beside the target, synced, which
-  // then takes the target's place in one rename; no temporary is left.
+  // The new bytes go to a temporary file beside the target, synced (unless
+  // kUnsynced), which then takes the target's place in one rename; no
+  // temporary is left.
   int ReplaceWhole(std::string_view name, std::string_view bytes) override;
   bool Exists(std::string_view name) const override;
   std::vector<std::string> Names() const override;
@@ -33,6 +39,7 @@ class FolderBookFiles : public BookFiles {
 
   std::filesystem::path dir_;
   std::string where_;
+  WriteDurability durability_;
 };
 
 }  // namespace folio

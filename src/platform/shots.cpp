@@ -1,7 +1,5 @@
 #include "platform/shots.h"
 
-#include <png.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
 #include "platform/output_failure.h"
+#include "platform/png_file.h"
 
 namespace folio {
 
@@ -58,18 +57,11 @@ void ShotWriter::Write(const std::string& stem, const Display& display) {
 
 void WriteGraphicsPng(const Surface& surface, const std::filesystem::path& path) {
   const Rgb lit = kCgaColours[static_cast<std::size_t>(surface.LitColour()) & 15];
-  const std::array<png_byte, 6> colour_map{0, 0, 0, lit.red, lit.green, lit.blue};
-
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = kScreenWidth;
-  image.height = kScreenHeight;
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = 2;  // two entries: libpng writes one bit a pixel
-  const bool written = png_image_write_to_file(&image, path.c_str(), 0, surface.Pixels().data(),
-                                               kScreenWidth, colour_map.data()) != 0;
-  png_image_free(&image);
-  if (!written) throw OutputFailure("cannot write the shot " + path.string());
+  const std::string png = TwoColourPng({surface.Pixels().data(), kScreenWidth, kScreenHeight}, lit);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << png;
+  out.close();
+  if (png.empty() || !out) throw OutputFailure("cannot write the shot " + path.string());
 }
 
 std::string TextShot(const TextConsole& console) {

@@ -26,7 +26,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string_view bytes) {
+ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string_view bytes,
+                                bool synced) {
   using Step = ReplaceOutcome::Step;
   std::filesystem::path temporary;
   int fd = -1;
@@ -41,7 +42,7 @@ ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string
   }
   if (fd < 0) return {Step::kCreate, EEXIST};
   FileDescriptor file(fd);
-  const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+  const bool written = WriteAll(file.Get(), bytes) && (!synced || ::fsync(file.Get()) == 0);
   const int write_error = errno;
   const bool closed = file.Close();
   if (!written || !closed) {

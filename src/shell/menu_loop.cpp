@@ -1,13 +1,13 @@
 #include "shell/menu_loop.h"
 
 #include "page/book_pages.h"
-#include "page/paint_page.h"
 #include "platform/key.h"
 #include "search/phrase_search.h"
 #include "shell/colour_picker.h"
 #include "shell/goto_index.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_buttons.h"
+#include "shell/page_view.h"
 #include "shell/resume.h"
 #include "textdocs/order_form.h"
 
@@ -72,16 +72,6 @@ KeyEffect SecondKeyTest(uint8_t& key, State& state) {
   }
 }
 
-void ShowPageView(Viewer& viewer) {
-  Surface& surface = viewer.pc.display.graphics;
-  surface.ClearDevice();
-  PaintPage(PageFileName(viewer.state.current_page), surface, viewer.pc.speaker, viewer.pc.files,
-            viewer.state.page);
-  surface.SetLineStyle(kSolidLine, 0, kNormWidth);
-  // The frame takes the drawing colour, which every way here leaves at 1.
-  surface.Rectangle(0, kBarFrameTop, kScreenWidth - 1, kBarFrameBottom);
-}
-
 // Menu passes over the painted page: draws the bar and its highlight, reads
 // keys, moves the highlight, and returns the code of the command a key
 // chooses. The quit keys end the program here.
@@ -104,11 +94,9 @@ uint8_t ChooseCommand(Viewer& viewer) {
 }
 
 void ShowHelp(Viewer& viewer) {
-  Pc& pc = viewer.pc;
-  pc.display.graphics.ClearDevice();
-  PaintPage(kHelpFileName, pc.display.graphics, pc.speaker, pc.files, viewer.state.page);
+  ShowHelpView(viewer.pc, viewer.state.page);
   // One byte only: an extended key's scan code stays for the menu loop.
-  pc.keyboard.ReadKey();
+  viewer.pc.keyboard.ReadKey();
 }
 
 // Runs the command `command` and clamps the page.
@@ -159,7 +147,7 @@ void MenuLoop(Viewer& viewer) {
   // Each command returns here before the next page view, so a long session
   // builds nothing up.
   for (;;) {
-    ShowPageView(viewer);
+    ShowPageView(viewer.pc, viewer.state.page, viewer.state.current_page);
     DispatchCommand(viewer, ChooseCommand(viewer));
   }
 }

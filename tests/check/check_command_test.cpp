@@ -208,9 +208,10 @@ TEST(CheckCommandTest, CommandWordsComeBeforeBooks) {
   EXPECT_NE(checked.err.find("no mistakes found in check/"), std::string::npos) << checked.err;
   const auto viewed = RunFolio({"--headless", "./check", "--keys", "q"}, dir.Path());
   EXPECT_EQ(viewed.status, 0) << viewed.err;
-  const auto not_yet = RunFolio({"render", "check"}, dir.Path());
-  EXPECT_EQ(not_yet.status, 64);
-  EXPECT_NE(not_yet.err.find("folio render is not part of this build"), std::string::npos);
+  // After render's word, "check" is the book.
+  const auto rendered = RunFolio({"render", "check", "--out", "pictures", "0"}, dir.Path());
+  EXPECT_EQ(rendered.status, 0) << rendered.err;
+  EXPECT_TRUE(dir.Exists("pictures/0.png"));
 }
 
 TEST(CheckCommandTest, HelpNamesTheCommands) {

@@ -21,22 +21,6 @@ uint32_t CgaColour(int number) {
   return OpaqueArgb(kCgaColours[static_cast<std::size_t>(number & 15)]);
 }
 
-PictureRect FitFourByThree(int width, int height) {
-  if (width <= 0 || height <= 0) return {};
-  PictureRect rect;
-  // Compare width:height with 4:3 without rounding.
-  if (static_cast<int64_t>(width) * 3 > static_cast<int64_t>(height) * 4) {
-    rect.height = height;
-    rect.width = static_cast<int>(static_cast<int64_t>(height) * 4 / 3);
-  } else {
-    rect.width = width;
-    rect.height = static_cast<int>(static_cast<int64_t>(width) * 3 / 4);
-  }
-  rect.x = (width - rect.width) / 2;
-  rect.y = (height - rect.height) / 2;
-  return rect;
-}
-
 bool ScreenPicture::Update(const Display& display, bool cursor_on) {
   const bool mode_changed = !drawn_ || display.mode != mode_;
   mode_ = display.mode;

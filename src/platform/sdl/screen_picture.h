@@ -5,22 +5,9 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/picture_scale.h"
 
 namespace folio {
-
-// Where the picture goes in a window's drawable area, in pixels.
-struct PictureRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PictureRect&, const PictureRect&) = default;
-};
-
-// The largest 4:3 rectangle that fits in `width` x `height`, centred: the
-// CGA's 640x200 (and the text screen) filled a 4:3 monitor, so each pixel
-// is 2.4 times as tall as wide.
-PictureRect FitFourByThree(int width, int height);
 
 // What the monitor shows, as 0xAARRGGBB pixels: the graphics screen at
 // 640x200 with lit pixels in their CGA colour, or the text screen at 640x400

@@ -1,0 +1,69 @@
+#include "app/rendered_pages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "page/book_index.h"
+#include "page/book_pages.h"
+#include "page/page_memory.h"
+#include "platform/headless/headless_host.h"
+#include "platform/memory_printer.h"
+#include "platform/pc.h"
+#include "shell/menu_buttons.h"
+#include "shell/page_view.h"
+
+namespace folio {
+
+namespace {
+
+// The button the viewer starts with selected (NEXT), which paging with N
+// keeps.
+constexpr uint8_t kStartingButton = 3;
+
+}  // namespace
+
+std::optional<int> PictureNumber(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == kHelpFileName) return kHelpPicture;
+  // Plain digits only: "+5", " 5" and "05" name no page.
+  if (name.empty() || name.size() > 2 || (name.size() == 2 && name[0] == '0')) return {};
+  int number = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+  if (error != std::errc{} || end != name.data() + name.size()) return {};
+  if (number < kFirstPage || number > kLastPage) return {};
+  return number;
+}
+
+std::string PictureName(int number) {
+  return number == kHelpPicture ? std::string(kHelpFileName)
+                                : PageFileName(static_cast<int16_t>(number));
+}
+
+std::vector<RenderedPage> PaintPictures(BookFiles& files, const std::vector<int>& wanted) {
+  std::vector<RenderedPage> pictures;
+  if (wanted.empty()) return pictures;
+  const int last = *std::max_element(wanted.begin(), wanted.end());
+  HeadlessHost host;
+  MemoryPrinter printer;
+  Pc pc(host, files, printer, PcSetup{});
+  pc.video.InitGraph(kCgaDriver, kCgaHighResMode);
+  pc.display.graphics.ClearDevice();
+  PageMemory memory;
+  for (int number = kFirstPage; number <= last; ++number) {
+    if (!files.Exists(PictureName(number))) continue;
+    if (number == kHelpPicture) {
+      ShowHelpAwaitingKey(pc, memory);
+    } else {
+      ShowPageAwaitingKey(pc, memory, static_cast<int16_t>(number), kStartingButton);
+    }
+    if (std::find(wanted.begin(), wanted.end(), number) == wanted.end()) continue;
+    RenderedPage& picture = pictures.emplace_back();
+    picture.number = number;
+    picture.pixels = pc.display.graphics.Pixels();
+  }
+  return pictures;
+}
+
+}  // namespace folio

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/book_files.h"
+#include "platform/surface.h"
+
+namespace folio {
+
+// The pages render paints, in book order: 0 to 77, then help.
+inline constexpr int kHelpPicture = 78;
+inline constexpr int kPictureCount = 79;
+
+// The picture number of a PAGE argument ("0" to "77", "help" in any case).
+std::optional<int> PictureNumber(std::string_view name);
+// Its name: the book file the viewer reads for it, and the label and file
+// name of its picture ("12", "help").
+std::string PictureName(int number);
+
+struct RenderedPage {
+  int number = 0;
+  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers 0 and 1
+};
+
+// Paints the pictures `wanted` (numbers, each once, in book order) as a
+// reader paging on from page 0 with NEXT sees them while the viewer waits for
+// a key: the bar and its highlight included, the fill pattern and remembered
+// box carried over from every page before, help after page 77 with no bar.
+// Every page of the book before the last one wanted is painted, in memory
+// only; pages the book lacks are passed over. A page whose script ends in
+// a run-time error throws it.
+std::vector<RenderedPage> PaintPictures(BookFiles& files, const std::vector<int>& wanted);
+
+}  // namespace folio
