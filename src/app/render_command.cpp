@@ -1,3 +1,4 @@
+#include "app/folio_modules.h"
 #include "app/render_command.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/picture_scale.h"
 #include "platform/png_file.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_module_loader.h"
 
 namespace folio {
 
@@ -82,7 +84,9 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
   const std::optional<RunSetup> setup = RunSetupFromOptions(options, start_dir, error);
   if (!setup) return Fail(err, error, kStatusUsage);
   // Nothing of the book is written, so no state folder.
-  OpenedBook book = OpenBook(setup->book_dir, options.book.value_or("."), setup->book_where, {});
+  SharedModuleLoader modules(FolioModuleFolders());
+  OpenedBook book =
+      OpenBook(setup->book_dir, options.book.value_or("."), setup->book_where, {}, modules);
   if (!book.files) return Fail(err, book.error, book.status);
   if (const std::optional<BookRefusal> refusal = CheckBookNames(*book.files))
     return Fail(err, refusal->message, refusal->status);
