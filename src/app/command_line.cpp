@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
-#include <utility>
 
 namespace folio {
 
@@ -19,7 +19,9 @@ enum class OptionId {
   kEvents,
   kPrinter,
   kFormat,
-  kFix
+  kFix,
+  kMonitor,
+  kScaling
 };
 
 // The commands an option belongs to, one bit each.
@@ -37,7 +39,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 11> kOptions{{
+constexpr std::array<OptionSpec, 13> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -47,6 +49,8 @@ constexpr std::array<OptionSpec, 11> kOptions{{
     {"--shots", OptionId::kShots, true, kViewer},
     {"--events", OptionId::kEvents, true, kViewer},
     {"--printer", OptionId::kPrinter, true, kViewer},
+    {"--monitor", OptionId::kMonitor, true, kViewer},
+    {"--scaling", OptionId::kScaling, true, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
 }};
@@ -85,16 +89,54 @@ std::string MisplacedOption(const OptionSpec& spec, Subcommand command) {
   return std::string(spec.name) + " is not an option of the viewer";
 }
 
-// A --format value into the options; false when it names no format.
-bool TakeFormat(std::string_view value, CommandLine& options) {
-  if (value == "text") {
-    options.format = CheckFormat::kText;
-  } else if (value == "json") {
-    options.format = CheckFormat::kJson;
-  } else {
-    return false;
+// An option whose value is one of a few words, each setting the options.
+struct ChoiceSpec {
+  OptionId id;
+  std::string_view value;
+  void (*take)(CommandLine&);
+};
+
+constexpr std::array<ChoiceSpec, 8> kChoices{{
+    {OptionId::kFormat, "text", [](CommandLine& o) { o.format = CheckFormat::kText; }},
+    {OptionId::kFormat, "json", [](CommandLine& o) { o.format = CheckFormat::kJson; }},
+    {OptionId::kMonitor, "colour", [](CommandLine& o) { o.look.monitor = Monitor::kColour; }},
+    {OptionId::kMonitor, "green", [](CommandLine& o) { o.look.monitor = Monitor::kGreen; }},
+    {OptionId::kMonitor, "amber", [](CommandLine& o) { o.look.monitor = Monitor::kAmber; }},
+    {OptionId::kMonitor, "white", [](CommandLine& o) { o.look.monitor = Monitor::kWhite; }},
+    {OptionId::kScaling, "smooth", [](CommandLine& o) { o.look.scaling = Scaling::kSmooth; }},
+    {OptionId::kScaling, "sharp", [](CommandLine& o) { o.look.scaling = Scaling::kSharp; }},
+}};
+
+bool IsChoice(OptionId id) {
+  for (const ChoiceSpec& choice : kChoices) {
+    if (choice.id == id) return true;
   }
-  return true;
+  return false;
+}
+
+// The option's value into the options; false when it is none of its words.
+bool TakeChoice(OptionId id, std::string_view value, CommandLine& options) {
+  for (const ChoiceSpec& choice : kChoices) {
+    if (choice.id == id && choice.value == value) {
+      choice.take(options);
+      return true;
+    }
+  }
+  return false;
+}
+
+// "text or json": the option's words, for the error that names them.
+std::string ChoiceWords(OptionId id) {
+  std::vector<std::string_view> words;
+  for (const ChoiceSpec& choice : kChoices) {
+    if (choice.id == id) words.push_back(choice.value);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+    text += words[i];
+  }
+  return text;
 }
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -170,7 +212,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
   CommandLine& options = parsed.options;
   std::vector<const OptionSpec*> given;
-  bool format_given = false;
+  std::vector<OptionId> chosen;  // the options with words for values, given so far
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
@@ -201,22 +243,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       *FlagSlot(options, spec->id) = true;
       continue;
     }
-    if (spec->id == OptionId::kFormat) {
+    if (IsChoice(spec->id)) {
       std::string_view value;
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size() && FindOption(args[i + 1]) == nullptr) {
         value = args[++i];
       } else {
-        parsed.error = "--format needs a value";
+        parsed.error = std::string(name) + " needs a value";
         break;
       }
-      if (std::exchange(format_given, true)) {
-        parsed.error = "--format is given more than once";
+      if (std::find(chosen.begin(), chosen.end(), spec->id) != chosen.end()) {
+        parsed.error = std::string(name) + " is given more than once";
         break;
       }
-      if (!TakeFormat(value, options)) {
-        parsed.error = "--format takes text or json, not \"" + std::string(value) + "\"";
+      chosen.push_back(spec->id);
+      if (!TakeChoice(spec->id, value, options)) {
+        parsed.error = std::string(name) + " takes " + ChoiceWords(spec->id) + ", not \"" +
+                       std::string(value) + "\"";
         break;
       }
       continue;
