@@ -199,8 +199,9 @@ Area FourByThreeIn(int width, int height) {
 }
 
 // The 640x200 screen read back from a window screenshot, sampling each
-// screen pixel at the window pixel nearest its centre.
-PngShot ScreenFromWindow(const Image& image) {
+// screen pixel at the window pixel nearest its centre: lit when brighter
+// than `lit_above` (half a lit pixel's brightness).
+PngShot ScreenFromWindow(const Image& image, int lit_above = 127) {
   const Area area = FourByThreeIn(image.width, image.height);
   PngShot shot;
   shot.width = 640;
@@ -212,7 +213,7 @@ PngShot ScreenFromWindow(const Image& image) {
     for (int x = 0; x < 640; ++x) {
       const int window_x = area.x + static_cast<int>((x + 0.5) * area.width / 640);
       shot.index[static_cast<std::size_t>(y) * 640 + x] =
-          image.Brightness(window_x, window_y) > 127 ? 1 : 0;
+          image.Brightness(window_x, window_y) > lit_above ? 1 : 0;
     }
   }
   return shot;
@@ -377,8 +378,8 @@ class WindowTest : public ::testing::Test {
   }
 
   // Takes screenshots until the window has this size (any size for 0x0)
-  // and shows `screen`.
-  Image WaitForPicture(int width, int height, const PngShot& screen) {
+  // and shows `screen` (see ScreenFromWindow for `lit_above`).
+  Image WaitForPicture(int width, int height, const PngShot& screen, int lit_above = 127) {
     const auto give_up = Clock::now() + kPatience;
     Image image;
     int differences = -1;
@@ -387,7 +388,7 @@ class WindowTest : public ::testing::Test {
       const bool sized =
           width == 0 ? image.width > 0 : image.width == width && image.height == height;
       if (sized) {
-        differences = Differences(ScreenFromWindow(image), screen);
+        differences = Differences(ScreenFromWindow(image, lit_above), screen);
         if (differences == 0) return image;
       }
       std::this_thread::sleep_for(milliseconds(100));
@@ -502,8 +503,10 @@ TEST_F(WindowTest, AnAmberMonitorShowsTheHeadlessPageInAmberWithSharpPixels) {
   ASSERT_EQ(reference.status, 0) << reference.err;
   const PngShot page_zero = ReadPngShot(shots / "final.png");
 
+  // Amber at full is (255 + 176 + 0) / 3 = 143 bright.
+  constexpr int kHalfAmber = 71;
   StartFolio({"--monitor", "amber", "--scaling", "sharp"});
-  const Image window = WaitForPicture(0, 0, page_zero);
+  const Image window = WaitForPicture(0, 0, page_zero, kHalfAmber);
   ASSERT_GT(window.width, 0);
   EXPECT_EQ(LitOutsidePicture(window), 0);
 
@@ -542,6 +545,20 @@ TEST_F(WindowTest, AnAmberMonitorShowsTheHeadlessPageInAmberWithSharpPixels) {
   }
   EXPECT_GT(inside, 100) << "the page has solid lit areas to look at";
   EXPECT_EQ(not_amber, 0) << "of " << inside;
+
+  // The same page smoothed: at this size (1.5 x 3.6 a pixel) smoothing blends
+  // a good deal more window pixels at the edges of the lit ones.
+  Stop(folio_, SIGTERM);
+  StartFolio({"--monitor", "amber"});
+  const Image smooth = WaitForPicture(window.width, window.height, page_zero, kHalfAmber);
+  const auto blended = [](const Image& image) {
+    int count = 0;
+    for (std::size_t i = 0; i < image.rgb.size(); i += 3)
+      count += image.rgb[i] > 16 && image.rgb[i] < 240;
+    return count;
+  };
+  EXPECT_LT(blended(window) * 4, blended(smooth) * 3)
+      << blended(window) << " blended sharp, " << blended(smooth) << " smooth";
 }
 
 TEST_F(WindowTest, ScriptedKeysComeFirstThenTheKeyboard) {
