@@ -150,13 +150,10 @@ int main() {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (int i = 0; i < kPagingKeys && !lost; ++i) {
       const bool forward = (i / 50) % 2 == 0;
-      const std::optional<Ms> took = forward
-                                         ? Measure(presents, SDLK_DOWN, SDL_SCANCODE_DOWN, nullptr)
-                                         : Measure(presents, SDLK_UP, SDL_SCANCODE_UP, nullptr);
-      if (took)
-        paging.push_back(took->count());
-      else
-        lost = true;
+      const std::optional<Ms> took =
+          forward ? Measure(presents, SDLK_DOWN, SDL_SCANCODE_DOWN, nullptr)
+                  : Measure(presents, SDLK_UP, SDL_SCANCODE_UP, nullptr);
+      if (took) paging.push_back(took->count()); else lost = true;
     }
     // The search dialog: a letter typed, then taken back.
     if (!lost && !Measure(presents, SDLK_s, SDL_SCANCODE_S, "s")) lost = true;
@@ -164,10 +161,7 @@ int main() {
       const std::optional<Ms> took =
           i % 2 == 0 ? Measure(presents, SDLK_a, SDL_SCANCODE_A, "a")
                      : Measure(presents, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, nullptr);
-      if (took)
-        typing.push_back(took->count());
-      else
-        lost = true;
+      if (took) typing.push_back(took->count()); else lost = true;
     }
     PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -186,8 +180,7 @@ int main() {
   if (first_page) std::printf("%-34s %.1f ms\n", "start to first page shown", first_page->count());
   Report("key to present, Down on a page", paging);
   Report("key to present, search dialog", typing);
-  if (lost)
-    std::printf("a key's present never came within %lld s\n",
-                static_cast<long long>(kPatience.count()));
+  if (lost) std::printf("a key's present never came within %lld s\n",
+                        static_cast<long long>(kPatience.count()));
   return lost || status != 0 ? 1 : 0;
 }
