@@ -130,8 +130,8 @@ int main() {
   const Clock::time_point started = Clock::now();
   Presents presents;
   std::string error;
-  std::unique_ptr<folio::Host> host =
-      folio::MakeWindowHost("folio latency", error, [&presents] { presents.Seen(); });
+  std::unique_ptr<folio::Host> host = folio::MakeWindowHost(
+      "folio latency", folio::WindowLook{}, error, [&presents] { presents.Seen(); });
   if (!host) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
     return 69;

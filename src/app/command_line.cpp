@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <string_view>
-#include <utility>
 
 namespace folio {
 
@@ -24,7 +23,9 @@ enum class OptionId {
   kFix,
   kOut,
   kSheet,
-  kScale
+  kScale,
+  kMonitor,
+  kScaling
 };
 
 // The commands an option belongs to, one bit each.
@@ -43,7 +44,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 14> kOptions{{
+constexpr std::array<OptionSpec, 16> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -53,6 +54,8 @@ constexpr std::array<OptionSpec, 14> kOptions{{
     {"--shots", OptionId::kShots, true, kViewer},
     {"--events", OptionId::kEvents, true, kViewer},
     {"--printer", OptionId::kPrinter, true, kViewer},
+    {"--monitor", OptionId::kMonitor, true, kViewer},
+    {"--scaling", OptionId::kScaling, true, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
     {"--out", OptionId::kOut, true, kRender},
@@ -94,16 +97,54 @@ std::string MisplacedOption(const OptionSpec& spec, Subcommand command) {
   return std::string(spec.name) + " is not an option of the viewer";
 }
 
-// A --format value into the options; false when it names no format.
-bool TakeFormat(std::string_view value, CommandLine& options) {
-  if (value == "text") {
-    options.format = CheckFormat::kText;
-  } else if (value == "json") {
-    options.format = CheckFormat::kJson;
-  } else {
-    return false;
+// An option whose value is one of a few words, each setting the options.
+struct ChoiceSpec {
+  OptionId id;
+  std::string_view value;
+  void (*take)(CommandLine&);
+};
+
+constexpr std::array<ChoiceSpec, 8> kChoices{{
+    {OptionId::kFormat, "text", [](CommandLine& o) { o.format = CheckFormat::kText; }},
+    {OptionId::kFormat, "json", [](CommandLine& o) { o.format = CheckFormat::kJson; }},
+    {OptionId::kMonitor, "colour", [](CommandLine& o) { o.look.monitor = Monitor::kColour; }},
+    {OptionId::kMonitor, "green", [](CommandLine& o) { o.look.monitor = Monitor::kGreen; }},
+    {OptionId::kMonitor, "amber", [](CommandLine& o) { o.look.monitor = Monitor::kAmber; }},
+    {OptionId::kMonitor, "white", [](CommandLine& o) { o.look.monitor = Monitor::kWhite; }},
+    {OptionId::kScaling, "smooth", [](CommandLine& o) { o.look.scaling = Scaling::kSmooth; }},
+    {OptionId::kScaling, "sharp", [](CommandLine& o) { o.look.scaling = Scaling::kSharp; }},
+}};
+
+bool IsChoice(OptionId id) {
+  for (const ChoiceSpec& choice : kChoices) {
+    if (choice.id == id) return true;
   }
-  return true;
+  return false;
+}
+
+// The option's value into the options; false when it is none of its words.
+bool TakeChoice(OptionId id, std::string_view value, CommandLine& options) {
+  for (const ChoiceSpec& choice : kChoices) {
+    if (choice.id == id && choice.value == value) {
+      choice.take(options);
+      return true;
+    }
+  }
+  return false;
+}
+
+// "text or json": the option's words, for the error that names them.
+std::string ChoiceWords(OptionId id) {
+  std::vector<std::string_view> words;
+  for (const ChoiceSpec& choice : kChoices) {
+    if (choice.id == id) words.push_back(choice.value);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+    text += words[i];
+  }
+  return text;
 }
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -212,7 +253,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
   CommandLine& options = parsed.options;
   std::vector<const OptionSpec*> given;
-  bool format_given = false;
+  std::vector<OptionId> chosen;  // the options with words for values, given so far
   std::optional<std::string> scale_text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -244,22 +285,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       *FlagSlot(options, spec->id) = true;
       continue;
     }
-    if (spec->id == OptionId::kFormat) {
+    if (IsChoice(spec->id)) {
       std::string_view value;
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size() && FindOption(args[i + 1]) == nullptr) {
         value = args[++i];
       } else {
-        parsed.error = "--format needs a value";
+        parsed.error = std::string(name) + " needs a value";
         break;
       }
-      if (std::exchange(format_given, true)) {
-        parsed.error = "--format is given more than once";
+      if (std::find(chosen.begin(), chosen.end(), spec->id) != chosen.end()) {
+        parsed.error = std::string(name) + " is given more than once";
         break;
       }
-      if (!TakeFormat(value, options)) {
-        parsed.error = "--format takes text or json, not \"" + std::string(value) + "\"";
+      chosen.push_back(spec->id);
+      if (!TakeChoice(spec->id, value, options)) {
+        parsed.error = std::string(name) + " takes " + ChoiceWords(spec->id) + ", not \"" +
+                       std::string(value) + "\"";
         break;
       }
       continue;
@@ -329,6 +372,14 @@ std::string UsageText() {
          "  --printer FILE    append what is printed to FILE (default: lpt1.prn in the folder\n"
          "                    folio was started from); a FILE ending in .pdf gets the\n"
          "                    printed pages as a PDF\n"
+         "  --monitor KIND    the window's colours: colour (the CGA's, the default), or\n"
+         "                    green, amber or white: a monochrome monitor's phosphor,\n"
+         "                    each colour shown as its brightness\n"
+         "  --scaling HOW     how the picture fills the window: smooth (the default: whole\n"
+         "                    multiples, smoothed the rest of the way) or sharp (whole\n"
+         "                    multiples past the window, then reduced: hard pixel edges)\n"
+         "                    Neither changes shots, events or printing; both are accepted\n"
+         "                    with --headless, where they do nothing\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window_look.h"
+
 namespace folio {
 
 // What a run does: show the book (no command word), or one of the author's
@@ -30,6 +32,9 @@ struct CommandLine {
   std::optional<std::string> shots;
   std::optional<std::string> events;
   std::optional<std::string> printer;
+  // --monitor, --scaling: how the window shows the picture. Accepted with
+  // --headless too, where there is no window for them to change.
+  WindowLook look;
   CheckFormat format = CheckFormat::kText;  // check: --format text|json
   bool fix = false;                         // check: --fix
   std::optional<std::string> out;           // render: --out DIR

@@ -58,15 +58,15 @@ CommandRunner FindRunner(Subcommand command) {
 }
 
 // The window, or why there is none: no display, or no window module.
-std::unique_ptr<Host> OpenWindow(const std::string& title, ModuleLoader& modules,
-                                 std::string& error) {
+std::unique_ptr<Host> OpenWindow(const std::string& title, const WindowLook& look,
+                                 ModuleLoader& modules, std::string& error) {
   std::string why;
   const WindowModule* window = LoadModule<WindowModule>(modules, why);
   if (window == nullptr) {
     error = "no window can be opened: folio's window module cannot be loaded (" + why + ")";
     return nullptr;
   }
-  std::unique_ptr<Host> host = window->MakeWindowHost(title, why);
+  std::unique_ptr<Host> host = window->MakeWindowHost(title, look, why);
   if (!host) error = "no display could be opened (" + why + ")";
   return host;
 }
@@ -106,7 +106,8 @@ int FolioMain(int argc, char** argv) {
     SharedModuleLoader modules(FolioModuleFolders());
     // The book is read before any window opens: a book that cannot be opened
     // ends the run with nothing opened or written...
-    const std::optional<std::filesystem::path> sample_book = InstalledSampleBook(RunningBinary().parent_path());
+    const std::optional<std::filesystem::path> sample_book =
+        InstalledSampleBook(RunningBinary().parent_path());
     OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
                                setup->book_where, StateFolder(), modules,
                                sample_book && IsSameFolder(setup->book_dir, *sample_book));
@@ -129,7 +130,7 @@ int FolioMain(int argc, char** argv) {
       HeadlessHost host;
       return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
     }
-    std::unique_ptr<Host> host = OpenWindow(book.title, modules, error);
+    std::unique_ptr<Host> host = OpenWindow(book.title, parsed.options.look, modules, error);
     if (!host) {
       // With no window for the start screen, the line says there is no book.
       if (refusal) return Fail(refusal->message, refusal->status);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/window_look.h"
 
 namespace folio {
 
@@ -13,11 +14,11 @@ class WindowModule {
  public:
   static constexpr const char* kModule = "folio-window";
   static constexpr const char* kEntry = "folio_window_module";
-  static constexpr int kRevision = 1;
+  static constexpr int kRevision = 2;
 
-  // A host with its window open; nullptr with `error` saying why when no
-  // display can be opened.
-  virtual std::unique_ptr<Host> MakeWindowHost(const std::string& title,
+  // A host with its window open, showing the picture as `look` says;
+  // nullptr with `error` saying why when no display can be opened.
+  virtual std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
                                                std::string& error) const = 0;
 
  protected:

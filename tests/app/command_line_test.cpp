@@ -28,8 +28,9 @@ TEST(CommandLineTest, HelpListsEveryOptionOnStandardOutput) {
   const auto result = RunFolio({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  for (const char* option : {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots",
-                             "--events", "--printer", "--help", "--version"}) {
+  for (const char* option :
+       {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots", "--events",
+        "--printer", "--monitor", "--scaling", "--help", "--version"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -71,6 +72,12 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
       {"unclosed brace", {"--headless", "--keys", "x{Enter"}, "{Enter"},
       {"bad script in a file", {"--headless", "--keys-file", "@/bad-keys"}, "{Nope}"},
       {"key file that does not exist", {"--headless", "--keys-file", "@/no-keys"}, "no-keys"},
+      {"unknown monitor", {"--headless", "--monitor", "blue"}, "blue"},
+      {"monitor in American", {"--monitor=color", "--headless"}, "colour, green, amber or white"},
+      {"monitor given twice", {"--headless", "--monitor", "green", "--monitor=amber"}, "--monitor"},
+      {"monitor without a value", {"--headless", "--monitor"}, "--monitor"},
+      {"unknown scaling", {"--headless", "--scaling", "integer"}, "smooth or sharp"},
+      {"scaling given twice", {"--scaling=sharp", "--headless", "--scaling=sharp"}, "--scaling"},
   };
   for (const Refusal& refusal : refusals) {
     TempDir scratch;

@@ -1,7 +1,10 @@
 // How a headless run ends, seen from outside the binary.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
@@ -41,6 +44,41 @@ TEST_F(HeadlessRunTest, RunningOutOfKeysEndsWithTheFinalShotAndNothingElse) {
   EXPECT_FALSE(book_.Exists("resume"));
   EXPECT_FALSE(work_.Exists("lpt1.prn"));
   EXPECT_EQ(work_.Read("events.jsonl").rfind(R"({"t":0,"e":"mode","mode":"graphics"})", 0), 0u);
+}
+
+// Every file under `dir` by its path inside it, with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) {
+      files[std::filesystem::relative(entry.path(), dir).string()] =
+          testing::ReadFileBytes(entry.path());
+    }
+  }
+  return files;
+}
+
+TEST_F(HeadlessRunTest, TheWindowsLookOptionsChangeNothingHeadless) {
+  // They are the window's alone: accepted, so that one command line serves
+  // both kinds of run, and the shots stay the book's own pixels.
+  const std::string keys = "{Down}{Down}{F1}{Esc}{Alt+F9}";
+  ASSERT_EQ(Run({.keys = keys}).status, 0);
+  const auto reference = FilesUnder(work_.Path());
+  ASSERT_GT(reference.size(), 3u);
+  const std::vector<std::vector<std::string>> looks{
+      {"--monitor", "green", "--scaling", "sharp"},
+      {"--monitor=amber"},
+      {"--monitor", "white", "--scaling=smooth"},
+      {"--scaling", "sharp", "--monitor", "colour"},
+  };
+  for (const auto& look : looks) {
+    std::filesystem::remove_all(work_ / "shots");
+    std::filesystem::remove(work_ / "events.jsonl");
+    const auto result = Run({.keys = keys, .extra = look});
+    EXPECT_EQ(result.status, 0) << look.front() << ": " << result.err;
+    EXPECT_EQ(result.err, "folio: key script ended\n");
+    EXPECT_EQ(FilesUnder(work_.Path()), reference) << look.front();
+  }
 }
 
 TEST_F(HeadlessRunTest, NoKeysAtAllStillGivesTheFinalShot) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +31,8 @@
 #include "platform/sdl/screen_picture.h"
 #include "platform/sdl/window_host.h"
 #include "support/folio_test_support.h"
-#include "support/install_tree.h"
 #include "support/headless_command.h"
+#include "support/install_tree.h"
 
 extern char** environ;
 
@@ -198,8 +199,9 @@ Area FourByThreeIn(int width, int height) {
 }
 
 // The 640x200 screen read back from a window screenshot, sampling each
-// screen pixel at the window pixel nearest its centre.
-PngShot ScreenFromWindow(const Image& image) {
+// screen pixel at the window pixel nearest its centre: lit when brighter
+// than `lit_above` (half a lit pixel's brightness).
+PngShot ScreenFromWindow(const Image& image, int lit_above = 127) {
   const Area area = FourByThreeIn(image.width, image.height);
   PngShot shot;
   shot.width = 640;
@@ -211,7 +213,7 @@ PngShot ScreenFromWindow(const Image& image) {
     for (int x = 0; x < 640; ++x) {
       const int window_x = area.x + static_cast<int>((x + 0.5) * area.width / 640);
       shot.index[static_cast<std::size_t>(y) * 640 + x] =
-          image.Brightness(window_x, window_y) > 127 ? 1 : 0;
+          image.Brightness(window_x, window_y) > lit_above ? 1 : 0;
     }
   }
   return shot;
@@ -376,17 +378,17 @@ class WindowTest : public ::testing::Test {
   }
 
   // Takes screenshots until the window has this size (any size for 0x0)
-  // and shows `screen`.
-  Image WaitForPicture(int width, int height, const PngShot& screen) {
+  // and shows `screen` (see ScreenFromWindow for `lit_above`).
+  Image WaitForPicture(int width, int height, const PngShot& screen, int lit_above = 127) {
     const auto give_up = Clock::now() + kPatience;
     Image image;
     int differences = -1;
     while (Clock::now() < give_up) {
       image = Screenshot();
-      const bool sized = width == 0 ? image.width > 0
-                                    : image.width == width && image.height == height;
+      const bool sized =
+          width == 0 ? image.width > 0 : image.width == width && image.height == height;
       if (sized) {
-        differences = Differences(ScreenFromWindow(image), screen);
+        differences = Differences(ScreenFromWindow(image, lit_above), screen);
         if (differences == 0) return image;
       }
       std::this_thread::sleep_for(milliseconds(100));
@@ -494,6 +496,71 @@ TEST_F(WindowTest, RealKeysTurnPagesInAFourByThreePictureAndClosingRecordsThePag
   EXPECT_EQ(work_.Read("stdout"), "");
 }
 
+TEST_F(WindowTest, AnAmberMonitorShowsTheHeadlessPageInAmberWithSharpPixels) {
+  TempDir shots;
+  const RunResult reference =
+      HeadlessRun{.book = book_.Path(), .keys = "", .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const PngShot page_zero = ReadPngShot(shots / "final.png");
+
+  // Amber at full is (255 + 176 + 0) / 3 = 143 bright.
+  constexpr int kHalfAmber = 71;
+  StartFolio({"--monitor", "amber", "--scaling", "sharp"});
+  const Image window = WaitForPicture(0, 0, page_zero, kHalfAmber);
+  ASSERT_GT(window.width, 0);
+  EXPECT_EQ(LitOutsidePicture(window), 0);
+
+  // Every window pixel is black, amber, or a shade between (at the edges of
+  // lit pixels): nothing of another hue.
+  constexpr int kAmberRed = 0xFF, kAmberGreen = 0xB0;
+  int off_hue = 0;
+  for (std::size_t i = 0; i + 2 < window.rgb.size(); i += 3) {
+    const int red = window.rgb[i], green = window.rgb[i + 1], blue = window.rgb[i + 2];
+    off_hue += blue > 2 || std::abs(green * kAmberRed - red * kAmberGreen) > 3 * kAmberRed;
+  }
+  EXPECT_EQ(off_hue, 0);
+
+  // A lit pixel of the shot with lit neighbours all round is amber at full in
+  // the middle of its place in the window: sharp scaling blends only edges.
+  const Area area = FourByThreeIn(window.width, window.height);
+  int inside = 0;
+  int not_amber = 0;
+  for (int y = 1; y < 199; ++y) {
+    for (int x = 1; x < 639; ++x) {
+      bool surrounded = true;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          surrounded =
+              surrounded && page_zero.index[static_cast<std::size_t>(y + dy) * 640 + x + dx] != 0;
+        }
+      }
+      if (!surrounded) continue;
+      ++inside;
+      const int window_x = area.x + static_cast<int>((x + 0.5) * area.width / 640);
+      const int window_y = area.y + static_cast<int>((y + 0.5) * area.height / 200);
+      const uint8_t* p =
+          &window.rgb[(static_cast<std::size_t>(window_y) * window.width + window_x) * 3];
+      not_amber += p[0] != kAmberRed || p[1] != kAmberGreen || p[2] != 0;
+    }
+  }
+  EXPECT_GT(inside, 100) << "the page has solid lit areas to look at";
+  EXPECT_EQ(not_amber, 0) << "of " << inside;
+
+  // The same page smoothed: at this size (1.5 x 3.6 a pixel) smoothing blends
+  // a good deal more window pixels at the edges of the lit ones.
+  Stop(folio_, SIGTERM);
+  StartFolio({"--monitor", "amber"});
+  const Image smooth = WaitForPicture(window.width, window.height, page_zero, kHalfAmber);
+  const auto blended = [](const Image& image) {
+    int count = 0;
+    for (std::size_t i = 0; i < image.rgb.size(); i += 3)
+      count += image.rgb[i] > 16 && image.rgb[i] < 240;
+    return count;
+  };
+  EXPECT_LT(blended(window) * 4, blended(smooth) * 3)
+      << blended(window) << " blended sharp, " << blended(smooth) << " smooth";
+}
+
 TEST_F(WindowTest, ScriptedKeysComeFirstThenTheKeyboard) {
   StartFolio({"--keys", "{Down}{Down}{Down}"});
   WaitForPage(3);
@@ -592,7 +659,7 @@ TEST_F(WindowTest, ADroppedFileEndsTheWaitForAKeyWithItsPath) {
   setenv("DISPLAY", x_server_->Name().c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string error;
-  std::unique_ptr<Host> host = MakeWindowHost("folio - test", error);
+  std::unique_ptr<Host> host = MakeWindowHost("folio - test", WindowLook{}, error);
   ASSERT_TRUE(host) << error;
   const Display display;
   // Two drops before folio looks: the later is the book chosen.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cga_palette.h"
 #include "platform/fonts.h"
+#include "platform/sdl/monitor_colours.h"
 
 namespace folio {
 
@@ -16,10 +16,6 @@ constexpr int kCursorTop = 13;
 constexpr int kCursorBottom = 14;
 
 }  // namespace
-
-uint32_t CgaColour(int number) {
-  return OpaqueArgb(kCgaColours[static_cast<std::size_t>(number & 15)]);
-}
 
 bool ScreenPicture::Update(const Display& display, bool cursor_on) {
   const bool mode_changed = !drawn_ || display.mode != mode_;
@@ -41,7 +37,7 @@ bool ScreenPicture::UpdateGraphics(const Surface& surface) {
   height_ = kScreenHeight;
   changed_ = {0, 0, width_, height_};
   pixels_.resize(graphics_.size());
-  const uint32_t lit = CgaColour(lit_colour_);
+  const uint32_t lit = MonitorColour(monitor_, lit_colour_);
   std::transform(graphics_.begin(), graphics_.end(), pixels_.begin(),
                  [lit](uint8_t pixel) { return pixel != 0 ? lit : kBlack; });
   return true;
@@ -94,7 +90,7 @@ PictureRect ScreenPicture::CellArea(int column, int row) {
 
 void ScreenPicture::DrawCell(int column, int row) {
   if (column < 0 || column >= TextConsole::kColumns || row < 0 || row >= TextConsole::kRows) return;
-  const uint32_t ink = CgaColour(kLightGrey);
+  const uint32_t ink = MonitorColour(monitor_, kLightGrey);
   const Glyph16& glyph =
       Vga16Glyph(text_.cells[static_cast<std::size_t>(row * TextConsole::kColumns + column)]);
   const bool has_cursor =

@@ -6,12 +6,14 @@
 
 #include "platform/display.h"
 #include "platform/picture_scale.h"
+#include "platform/window_look.h"
 
 namespace folio {
 
 // What the monitor shows, as 0xAARRGGBB pixels: the graphics screen at
 // 640x200 with lit pixels in their CGA colour, or the text screen at 640x400
-// in the 8x16 font, light grey on black, with the cursor when it is on.
+// in the 8x16 font, light grey on black, with the cursor when it is on; on a
+// monochrome monitor, those colours' shades of its phosphor.
 // Keeps a copy of what it last drew so that an unchanged display costs a
 // comparison and no drawing.
 class ScreenPicture {
@@ -20,6 +22,8 @@ class ScreenPicture {
   static constexpr int kTextCellHeight = 16;
   static constexpr int kTextWidth = TextConsole::kColumns * kTextCellWidth;
   static constexpr int kTextHeight = TextConsole::kRows * kTextCellHeight;
+
+  explicit ScreenPicture(Monitor monitor = Monitor::kColour) : monitor_(monitor) {}
 
   // Redraws the picture if the display (or the cursor's blink) differs from
   // what it shows; returns whether it did.
@@ -46,6 +50,7 @@ class ScreenPicture {
   static PictureRect CellArea(int column, int row);  // columns and rows from 0
   void DrawCell(int column, int row);
 
+  Monitor monitor_;
   bool drawn_ = false;
   VideoMode mode_ = VideoMode::kText;
   int lit_colour_ = -1;
@@ -56,8 +61,5 @@ class ScreenPicture {
   PictureRect changed_;
   std::vector<uint32_t> pixels_;
 };
-
-// The sixteen CGA colours as 0xAARRGGBB.
-uint32_t CgaColour(int number);
 
 }  // namespace folio

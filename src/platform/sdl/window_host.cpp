@@ -62,11 +62,13 @@ std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<Time
 
 class WindowHost final : public Host {
  public:
-  WindowHost(SDL_Window* window, SDL_Renderer* renderer, PresentObserver after_present)
+  WindowHost(SDL_Window* window, SDL_Renderer* renderer, const WindowLook& look,
+             PresentObserver after_present)
       : window_(window),
         renderer_(renderer),
-        drawer_(renderer),
+        drawer_(renderer, look.scaling),
         start_(Clock::now()),
+        picture_(look.monitor),
         after_present_(std::move(after_present)) {
     // A blank screen drawn the way pages will be: the renderer's first draw
     // (shaders, textures) is slow, and had better not fall in the first
@@ -361,12 +363,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error) {
-  return MakeWindowHost(title, error, nullptr);
-}
-
-std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error,
-                                     PresentObserver after_present) {
+std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
+                                     std::string& error, PresentObserver after_present) {
   // SDL says nothing on the terminal: a failure comes back as `error`.
   SDL_LogSetOutputFunction(&DiscardLog, nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -421,7 +419,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& erro
   }
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
-  return std::make_unique<WindowHost>(window, renderer, std::move(after_present));
+  return std::make_unique<WindowHost>(window, renderer, look, std::move(after_present));
 }
 
 }  // namespace folio

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/window_look.h"
 
 namespace folio {
-
-// The host of a run with a window, keyboard and speaker; nullptr with
-// `error` saying why when no display can be opened.
-std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error);
 
 // Told on the window's thread each time a new picture has been presented:
 // how a benchmark sees a key's result reach the screen.
 using PresentObserver = std::function<void()>;
-std::unique_ptr<Host> MakeWindowHost(const std::string& title, std::string& error,
-                                     PresentObserver after_present);
+
+// The host of a run with a window, keyboard and speaker, the picture shown
+// as `look` says; nullptr with `error` saying why when no display can be
+// opened.
+std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
+                                     std::string& error, PresentObserver after_present = nullptr);
 
 }  // namespace folio

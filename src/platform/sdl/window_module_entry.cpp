@@ -13,9 +13,9 @@ namespace {
 class SdlWindowModule final : public WindowModule {
  public:
   constexpr SdlWindowModule() = default;
-  std::unique_ptr<Host> MakeWindowHost(const std::string& title,
+  std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
                                        std::string& error) const override {
-    return folio::MakeWindowHost(title, error);
+    return folio::MakeWindowHost(title, look, error);
   }
 };
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/sdl/picture_scaling.h"
+
 namespace folio {
 
 WindowRenderer::~WindowRenderer() {
@@ -12,10 +14,13 @@ WindowRenderer::~WindowRenderer() {
   if (source_ != nullptr) SDL_DestroyTexture(source_);
 }
 
-WindowRenderer::WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+WindowRenderer::WindowRenderer(SDL_Renderer* renderer, Scaling scaling)
+    : renderer_(renderer), scaling_(scaling) {
   SDL_RendererInfo info;
-  keeps_window_pixels_ =
-      SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    keeps_window_pixels_ = std::string_view(info.name) == "software";
+    largest_texture_ = std::min(info.max_texture_width, info.max_texture_height);
+  }
 }
 
 void WindowRenderer::Forget() {
@@ -95,11 +100,11 @@ void WindowRenderer::Draw(const ScreenPicture& picture, bool changed, bool whole
   const PictureRect fit = FitFourByThree(output_width, output_height);
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
 
-  const int scale_x = std::max(1, fit.width / width);
-  const int scale_y = std::max(1, fit.height / height);
-  const bool whole = scale_x * width == fit.width && scale_y * height == fit.height;
+  const PictureScaling scaling = ScalingFor(width, height, fit, scaling_, largest_texture_);
+  const int scale_x = scaling.scale_x;
+  const int scale_y = scaling.scale_y;
   SDL_Texture* enlarged = nullptr;
-  if (!whole && SDL_RenderTargetSupported(renderer_)) {
+  if (scaling.filtered && SDL_RenderTargetSupported(renderer_)) {
     enlarged = EnlargedFor(width, height, scale_x, scale_y);
   }
   if (enlarged != nullptr && enlarged_stale_) {

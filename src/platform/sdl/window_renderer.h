@@ -5,16 +5,17 @@
 #include <optional>
 
 #include "platform/sdl/screen_picture.h"
+#include "platform/window_look.h"
 
 namespace folio {
 
 // Draws the screen picture into the window: 4:3, as large as fits, centred
 // on black. Pixels are first enlarged by whole numbers with hard edges and
-// only the last fraction is smoothed, so the picture stays sharp at any
-// window size without rows of uneven height.
+// only the last step is filtered (see ScalingFor), so the picture has no
+// rows of uneven height at any window size.
 class WindowRenderer {
  public:
-  explicit WindowRenderer(SDL_Renderer* renderer);
+  WindowRenderer(SDL_Renderer* renderer, Scaling scaling);
   ~WindowRenderer();
   WindowRenderer(const WindowRenderer&) = delete;
   WindowRenderer& operator=(const WindowRenderer&) = delete;
@@ -32,6 +33,8 @@ class WindowRenderer {
   void MarkStale(const SDL_Rect& area);
 
   SDL_Renderer* renderer_;
+  Scaling scaling_;
+  int largest_texture_ = 0;  // the renderer's limit on a side of a texture, 0 when unknown
   SDL_Texture* source_ = nullptr;
   int source_width_ = 0;
   int source_height_ = 0;
