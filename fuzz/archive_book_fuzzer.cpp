@@ -5,43 +5,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "book_in_memory_check.h"
 #include "platform/archive/archive_reader.h"
-#include "platform/book_files.h"
 
-namespace folio {
 namespace {
 
 // Small enough that inputs reach the limit often.
 constexpr std::uint64_t kFuzzLimit = 1 << 20;
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "archive_book_fuzzer: %s\n", what);
-  std::abort();
-}
-
-void Check(std::string_view bytes) {
-  const ArchiveBook book = ReadArchiveBookFromBytes(bytes, kFuzzLimit);
-  if (!book.error.empty()) {
-    if (!book.files.empty()) Fail("a refused archive gave files");
-    if (book.error.find('\n') != std::string::npos) Fail("the refusal is not one line");
-    return;
-  }
-  std::uint64_t total = 0;
-  for (const auto& [name, contents] : book.files) {
-    if (!IsPlainName(name)) Fail("a file name could reach outside the book");
-    total += contents.size();
-  }
-  if (total > kFuzzLimit) Fail("the files pass the limit");
-}
-
 }  // namespace
-}  // namespace folio
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  folio::Check(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const folio::ArchiveBook book = folio::ReadArchiveBookFromBytes(bytes, kFuzzLimit);
+  folio::CheckBookInMemory(book, kFuzzLimit, "archive_book_fuzzer", "a refused archive gave files");
   return 0;
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,17 +32,6 @@ std::vector<std::string> Unwanted(const std::string& libraries) {
   for (const char* name : kWindowAndArchiveLibraries)
     if (libraries.find(name) != std::string::npos) found.emplace_back(name);
   return found;
-}
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    pclose(pipe);
-  }
-  return output;
 }
 
 // The libraries the system's loader brought into a run of folio, as its
@@ -123,7 +111,7 @@ TEST_F(LoadedLibraries, PrintingToAPdfLoadsThePdfModuleOnly) {
 }
 
 TEST(LinkedLibraries, TheBinaryLinksNothingOfTheWindowOrOfArchives) {
-  const std::string linked = CommandOutput("ldd " FOLIO_BINARY);
+  const std::string linked = RunProgram({"ldd", FOLIO_BINARY}).out;
   ASSERT_NE(linked.find("libc.so"), std::string::npos) << "no ldd output:\n" << linked;
   EXPECT_EQ(Unwanted(linked), std::vector<std::string>{}) << linked;
 }

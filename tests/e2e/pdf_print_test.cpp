@@ -175,16 +175,20 @@ TEST(PdfPrintTest, TheSampleBooksFormAndChartComeBackAsText) {
   EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 2);
 }
 
+// Opens the chart "spokes" and prints it, to `printer`.
+RunResult PrintSpokes(const ChartRun& run, const fs::path& printer) {
+  return HeadlessRun{
+      .book = run.book.Path(), .keys = Join(Concat(kOpenSpokes, {"p", "y"})), .printer = printer}
+      .Run();
+}
+
 // 70 lines after the chart's first blank line: lines 1 to 65 fill the
 // first sheet, 66 to 70 start the second at its top.
 TEST(PdfPrintTest, TheSixtySeventhLineStartsTheNextSheet) {
   ChartRun run;
   run.book.Write("spokes", NumberedChart("spokes", 70));
   const fs::path pdf = run.out / "chart.pdf";
-  const RunResult result =
-      HeadlessRun{
-          .book = run.book.Path(), .keys = Join(Concat(kOpenSpokes, {"p", "y"})), .printer = pdf}
-          .Run();
+  const RunResult result = PrintSpokes(run, pdf);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
   const std::vector<std::vector<std::string>> pages = PageTexts(pdf);
@@ -233,10 +237,7 @@ TEST(PdfPrintTest, AFormFeedInAChartStartsTheNextSheet) {
   ChartRun run;
   run.book.Write("spokes", Dos("first sheet\n\fsecond sheet\nmore\n"));
   const fs::path pdf = run.out / "x.pdf";
-  const RunResult result =
-      HeadlessRun{
-          .book = run.book.Path(), .keys = Join(Concat(kOpenSpokes, {"p", "y"})), .printer = pdf}
-          .Run();
+  const RunResult result = PrintSpokes(run, pdf);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
   EXPECT_EQ(PageTexts(pdf),
@@ -285,10 +286,7 @@ TEST(PdfPrintTest, OnlyAPdfNameGetsAPdf) {
     SCOPED_TRACE(name);
     ChartRun run;
     run.book.Write("spokes", NumberedChart("spokes", 2));
-    const RunResult result = HeadlessRun{.book = run.book.Path(),
-                                         .keys = Join(Concat(kOpenSpokes, {"p", "y"})),
-                                         .printer = run.out / name}
-                                 .Run();
+    const RunResult result = PrintSpokes(run, run.out / name);
     ASSERT_EQ(result.status, 0) << result.err;
     if (pdf) {
       EXPECT_TRUE(IsPdf(run.out / name));
