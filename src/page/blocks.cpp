@@ -67,6 +67,7 @@ void PageInterpreter::RunTextBlock() {
   while (!page_file_.Eof()) {
     page_file_.ReadLine(line_buffer_);
     if (line_buffer_ == "~") return;
+    surface_.Words().AddDrawn(line_buffer_);
     int16_t x = text_origin_x_;
     for (const char& c : line_buffer_) {
       surface_.OutTextXY(x, y, std::string_view(&c, 1));

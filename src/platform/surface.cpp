@@ -17,6 +17,7 @@ Surface::Surface() { Reset(); }
 
 void Surface::Reset() {
   pixels_.fill(0);
+  words_.Clear();
   colour_ = 1;
   line_style_ = kSolidLine;
   line_pattern_ = 0xFFFF;
@@ -35,6 +36,7 @@ void Surface::Reset() {
 
 void Surface::ClearDevice() {
   pixels_.fill(0);
+  words_.Clear();
   x_ = 0;
   y_ = 0;
 }

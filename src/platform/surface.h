@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/screen_words.h"
+
 namespace folio {
 
 inline constexpr int kScreenWidth = 640;
@@ -95,6 +97,10 @@ class Surface {
 
   const std::array<uint8_t, kScreenWidth * kScreenHeight>& Pixels() const { return pixels_; }
 
+  // The words drawn on the screen; cleared with it.
+  ScreenWords& Words() { return words_; }
+  const ScreenWords& Words() const { return words_; }
+
  private:
   struct TextBox;
 
@@ -112,6 +118,7 @@ class Surface {
   void DrawStrokedText(const TextBox& box, std::string_view text);
 
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+  ScreenWords words_;
   // FloodFill's working space, kept from one fill to the next so that a page
   // of fills does not allocate for each: the pixels that may still join the
   // region, the region's spans and the seeds still to visit.
