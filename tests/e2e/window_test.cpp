@@ -27,12 +27,20 @@
 #include "platform/book_dropped.h"
 #include "platform/display.h"
 #include "platform/fatal_screen.h"
+#include "platform/folder_book_files.h"
+#include "platform/key_script.h"
+#include "platform/memory_printer.h"
+#include "platform/pc.h"
 #include "platform/runtime_error.h"
 #include "platform/sdl/screen_picture.h"
 #include "platform/sdl/window_host.h"
+#include "platform/words_on_screen.h"
+#include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 #include "support/install_tree.h"
+#include "support/memory_pc.h"
+#include "support/sample_book_copies.h"
 
 extern char** environ;
 
@@ -584,6 +592,50 @@ TEST_F(WindowTest, CtrlBreakEndsTheRunWithStatus255) {
   EXPECT_EQ(*status, 255);
   EXPECT_FALSE(book_.Exists("resume"));
   EXPECT_EQ(work_.Read("stdout"), "");
+}
+
+// The words of a screen as the viewer in-process has them after `keys`.
+std::string WordsAfter(const fs::path& book, std::string_view keys) {
+  FolderBookFiles files(book);
+  RecordingHost host;
+  MemoryPrinter printer;
+  PcSetup setup;
+  setup.key_script = ParseKeyScript(keys).keys;
+  Pc pc(host, files, printer, setup);
+  EXPECT_THROW(RunViewer(pc), KeyScriptEnded);
+  return WordsOnScreenUtf8(pc.display);
+}
+
+TEST_F(WindowTest, CtrlShiftCPutsTheWordsOfTheScreenOnTheClipboardAndNotInTheViewer) {
+  if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed (scripts/install-deps.sh)";
+  TempDir sample;
+  CopySampleBook(sample.Path());
+  StartFolioWith({FOLIO_BINARY, "--book", sample.Path().string()}, {});
+  // Asks until the clipboard holds `words`: the copy is made when folio
+  // next reads its events.
+  const auto expect_clipboard = [&](const std::string& words) {
+    const auto give_up = Clock::now() + kPatience;
+    std::string held;
+    while (Clock::now() < give_up) {
+      held = Tool("xclip -o -selection clipboard");
+      if (held == words) return;
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the clipboard holds\n" << held << "\nnot\n" << words;
+  };
+  const std::string page_words = WordsAfter(sample.Path(), "");
+  ASSERT_NE(page_words.find("The folio Book\n"), std::string::npos) << page_words;
+  Press("ctrl+shift+c");
+  expect_clipboard(page_words);
+  // In the search dialog a Ctrl+C that reached the viewer would be typed.
+  Press("s ctrl+shift+c");
+  expect_clipboard(WordsAfter(sample.Path(), "s"));
+  Press("w ctrl+shift+c e");
+  expect_clipboard(WordsAfter(sample.Path(), "sw"));
+  Press("ctrl+shift+c");
+  expect_clipboard(WordsAfter(sample.Path(), "swe"));
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(work_.Read("stderr"), "");
 }
 
 TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
