@@ -19,7 +19,8 @@ WindowSpeech WindowSpeechSetup(bool speak, ModuleLoader& modules, std::ostream& 
       return nullptr;
     }
     std::unique_ptr<Speech> opened = module->OpenSpeech(why);
-    if (!opened) err << "folio: nothing is read aloud: speech-dispatcher cannot be reached (" << why << ")\n";
+    if (!opened)
+      err << "folio: nothing is read aloud: speech-dispatcher cannot be reached (" << why << ")\n";
     return opened;
   };
   return speech;

@@ -52,8 +52,8 @@ Utterances GraphicsChange(const ScreenWords& before, const ScreenWords& after) {
   Utterances said;
   if (after.drawn != before.drawn) {
     // Lines drawn since: those past the ones both screens share.
-    const auto shared = std::mismatch(before.drawn.begin(), before.drawn.end(),
-                                      after.drawn.begin(), after.drawn.end());
+    const auto shared = std::mismatch(before.drawn.begin(), before.drawn.end(), after.drawn.begin(),
+                                      after.drawn.end());
     for (auto line = shared.second; line != after.drawn.end(); ++line) AddLine(said, *line);
   }
   if (after.dialog != before.dialog) AddTyping(said, before.dialog, after.dialog);
@@ -63,8 +63,8 @@ Utterances GraphicsChange(const ScreenWords& before, const ScreenWords& after) {
 
 // `typing`: the screen was not cleared since, so a row that grew by a
 // character at its end had it typed there.
-Utterances TextChange(const std::vector<std::string>& before,
-                      const std::vector<std::string>& after, bool typing) {
+Utterances TextChange(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                      bool typing) {
   Utterances said;
   std::size_t first = 0;
   while (first < after.size() && after[first] == before[first]) ++first;
@@ -86,7 +86,8 @@ ScreenReader::Seen ScreenReader::Look(const Display& display) {
   seen.mode = display.mode;
   if (display.mode == VideoMode::kText) {
     seen.clears = display.text.Clears();
-    for (int row = 1; row <= TextConsole::kRows; ++row) seen.rows.push_back(display.text.RowText(row));
+    for (int row = 1; row <= TextConsole::kRows; ++row)
+      seen.rows.push_back(display.text.RowText(row));
   } else {
     seen.words = display.graphics.Words();
     seen.clears = seen.words.clears;
@@ -100,8 +101,8 @@ void ScreenReader::Read(const Display& display, Speech& speech) {
   // A page painted again is a new page. The text screen is cleared for
   // each move of a chart, where only the lines that moved are new; cleared
   // to show just what it showed before, it is read again.
-  bool new_screen = !last_ || last_->mode != now.mode ||
-                    (cleared && now.mode == VideoMode::kGraphics);
+  bool new_screen =
+      !last_ || last_->mode != now.mode || (cleared && now.mode == VideoMode::kGraphics);
   Utterances said;
   if (!new_screen && now.mode == VideoMode::kGraphics) {
     said = GraphicsChange(last_->words, now.words);

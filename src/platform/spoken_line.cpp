@@ -8,7 +8,7 @@ namespace folio {
 
 namespace {
 
-constexpr std::size_t kShortestRun = 3;      // "..." reads as a pause, "." as a full stop
+constexpr std::size_t kShortestRun = 3;         // "..." reads as a pause, "." as a full stop
 constexpr std::size_t kShortestSpacedWord = 3;  // "A B" may well be two words
 constexpr unsigned char kFirstBoxPiece = 176;
 constexpr unsigned char kLastBoxPiece = 223;

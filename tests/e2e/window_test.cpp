@@ -638,6 +638,29 @@ TEST_F(WindowTest, CtrlShiftCPutsTheWordsOfTheScreenOnTheClipboardAndNotInTheVie
   EXPECT_EQ(work_.Read("stderr"), "");
 }
 
+// Where speech-dispatcher is not installed it cannot be started: each time
+// speech is asked for, one line says so, and the viewer goes on as ever.
+TEST_F(WindowTest, WithoutSpeechDispatcherSpeakingIsOneLineOfNoticeEachTimeAndNothingElse) {
+  if (fs::exists("/usr/bin/speech-dispatcher"))
+    GTEST_SKIP() << "speech-dispatcher is installed: it would be started";
+  StartFolio({"--speak"});
+  WaitForPage(0);
+  Press("Down");
+  WaitForPage(1);
+  Press("ctrl+shift+s Down");
+  WaitForPage(2);
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(book_.Read("resume"), "2\r\n");
+  EXPECT_EQ(work_.Read("stdout"), "");
+  const std::string err = work_.Read("stderr");
+  const std::string notice = "folio: nothing is read aloud: speech-dispatcher cannot be reached (";
+  ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_EQ(err.find(notice), 0u) << err;
+  EXPECT_EQ(err.find(notice, err.find('\n') + 1), err.find('\n') + 1) << err;
+}
+
 TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
   // Started where there is no book, as from a desktop's menu.
   StartFolioWith({FOLIO_BINARY}, work_.Path());

@@ -41,12 +41,16 @@ void WriteRows(Display& d, const std::vector<std::string>& rows, int first_row =
 
 const std::vector<Transition> kWalk = {
     {"a page waiting for a key",
-     [](Display& d) { PaintPage(d, {"The Book", "a guided tour ......... 5"}); },
+     [](Display& d) {
+       PaintPage(d, {"The Book", "a guided tour ......... 5"});
+     },
      {"cancel", "say The Book", "say a guided tour   5", "say NEXT"}},
     {"nothing new", [](Display&) {}, {}},
-    {"the highlight moves", [](Display& d) { d.graphics.Words().selected_button = "RESUME"; },
+    {"the highlight moves",
+     [](Display& d) { d.graphics.Words().selected_button = "RESUME"; },
      {"cancel", "say RESUME"}},
-    {"the same page painted again", [](Display& d) { PaintPage(d, {"The Book"}, "RESUME"); },
+    {"the same page painted again",
+     [](Display& d) { PaintPage(d, {"The Book"}, "RESUME"); },
      {"cancel", "say The Book", "say RESUME"}},
     {"a box opens over it",
      [](Display& d) { d.graphics.Words().dialog = "Use the arrow keys, press <Enter>."; },
@@ -57,13 +61,17 @@ const std::vector<Transition> kWalk = {
        d.graphics.Words().dialog = "SEARCH FOR: ";
      },
      {"cancel", "say SEARCH", "say Type a word or phrase", "say SEARCH FOR:"}},
-    {"a character typed", [](Display& d) { d.graphics.Words().dialog += "W"; },
+    {"a character typed",
+     [](Display& d) { d.graphics.Words().dialog += "W"; },
      {"cancel", "character W"}},
-    {"a blank typed", [](Display& d) { d.graphics.Words().dialog += " "; },
+    {"a blank typed",
+     [](Display& d) { d.graphics.Words().dialog += " "; },
      {"cancel", "character  "}},
-    {"an accented letter typed", [](Display& d) { d.graphics.Words().dialog += "\x82"; },
+    {"an accented letter typed",
+     [](Display& d) { d.graphics.Words().dialog += "\x82"; },
      {"cancel", "character \xC3\xA9"}},
-    {"one rubbed out", [](Display& d) { d.graphics.Words().dialog.pop_back(); },
+    {"one rubbed out",
+     [](Display& d) { d.graphics.Words().dialog.pop_back(); },
      {"cancel", "say SEARCH FOR: W"}},
     {"a chart in text mode",
      [](Display& d) {
@@ -75,7 +83,9 @@ const std::vector<Transition> kWalk = {
      },
      {"cancel", "say Parts", "say hub   2", "say spoke   36", "say Use arrow keys to scroll"}},
     {"scrolled a line",
-     [](Display& d) { WriteRows(d, {"", "hub ....... 2", "spoke ..... 36", "rim ....... 1"}); },
+     [](Display& d) {
+       WriteRows(d, {"", "hub ....... 2", "spoke ..... 36", "rim ....... 1"});
+     },
      {"cancel", "say hub   2", "say spoke   36", "say rim   1"}},
     {"cleared and scrolled back",
      [](Display& d) {

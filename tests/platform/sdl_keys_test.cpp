@@ -209,9 +209,9 @@ TEST_F(SdlKeyTranslator, CtrlShiftCAndSAreTheWindowsOwnAndCtrlCStillReachesTheVi
   Down(Typing('C', ctrl_shift));  // reported in capitals with Caps Lock
   Settle();
   EXPECT_TRUE(keys.empty());
-  EXPECT_EQ(requests, (std::vector<WindowRequest>{WindowRequest::kCopyWords,
-                                                  WindowRequest::kToggleSpeech,
-                                                  WindowRequest::kCopyWords}));
+  EXPECT_EQ(requests,
+            (std::vector<WindowRequest>{WindowRequest::kCopyWords, WindowRequest::kToggleSpeech,
+                                        WindowRequest::kCopyWords}));
   Down(Typing('c', Ctrl()));
   Down(Typing('s', Ctrl()));
   Down(Typing('c', {.shift = true, .ctrl = true, .left_alt = true}));

@@ -93,8 +93,8 @@ TEST(ReadAloud, AWalkThroughPageZeroTheMenuTheSearchDialogAndAChart) {
 }
 
 const Heard kPageZero = {"say The folio Book", "say a guided tour, and how to write your own",
-                        "say Press N or the Down arrow to turn the page.",
-                        "say H: help on the keys   G: index of chapters   Q: quit"};
+                         "say Press N or the Down arrow to turn the page.",
+                         "say H: help on the keys   G: index of chapters   Q: quit"};
 const Heard kIndex = {"cancel", "say Index", "say 1  Welcome      0",
                       "say your page. Q or Esc here quits folio."};
 constexpr std::size_t kIndexLines = 21;
@@ -119,9 +119,9 @@ std::vector<Step> Walk() {
        kEnter,
        {"cancel", "say SEARCH", "say Type a word or phrase and press <Enter>.",
         "say The computer will take you to the first", "say screen containing an exact match.",
-        "say Press <Esc> to", "say return  to the", "say main  program.",
-        "say Just press  <Enter>", "say to see more screens", "say containing the same",
-        "say word or phrase.", "say SEARCH FOR:"}},
+        "say Press <Esc> to", "say return  to the", "say main  program.", "say Just press  <Enter>",
+        "say to see more screens", "say containing the same", "say word or phrase.",
+        "say SEARCH FOR:"}},
       {"typed t", Char('t'), {"cancel", "character T"}},
       {"typed o", Char('o'), {"cancel", "character O"}},
       {"typed x", Char('x'), {"cancel", "character X"}},
@@ -139,8 +139,7 @@ std::vector<Step> Walk() {
       // Its title and rule scroll away, the help below stays unsaid.
       {"chart scrolled",
        kDown,
-       {"cancel", "say ON A PAGE (the menu bar)",
-        "say Q, Esc                quit folio"},
+       {"cancel", "say ON A PAGE (the menu bar)", "say Q, Esc                quit folio"},
        18},
       {"chart paged",
        Key::Extended(kPgDnScan),

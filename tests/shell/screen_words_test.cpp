@@ -75,7 +75,8 @@ TEST_P(ScreenWordsTest, AreTheLinesShownInReadingOrder) {
   EXPECT_EQ(WordsOnScreen(memory.pc.display), GetParam().words);
 }
 
-const Lines kPageWords = {"The Title", "First line of the block", "second \xe1 line", "small print"};
+const Lines kPageWords = {"The Title", "First line of the block", "second \xe1 line",
+                          "small print"};
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenWordsTest,
@@ -84,13 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"highlight_moved", "{Right}{Right}{Right}", With(kPageWords, {"GOTO"})},
         WordsCase{"highlight_moved_back_past_the_first", "{Left}{Left}{Left}",
                   With(kPageWords, {"COLOR"})},
-        WordsCase{"order_in_place_of_search", "r{Right}{Right}{Right}{Right}",
-                  {"Page 57", "ORDER"}},
+        WordsCase{
+            "order_in_place_of_search", "r{Right}{Right}{Right}{Right}", {"Page 57", "ORDER"}},
         WordsCase{"help_page", "h", {"How to read:", "Arrows move."}},
         WordsCase{"index", "g", {"Index", " 1  Welcome ....  0"}},
         WordsCase{"index_while_typing_blind", "g1", {"Index", " 1  Welcome ....  0"}},
         WordsCase{"search_dialog_opened", "s", With(kSearchScreen, {"SEARCH FOR:"})},
-        WordsCase{"search_dialog_typing", "sfin{Backspace}", With(kSearchScreen, {"SEARCH FOR: FI"})},
+        WordsCase{"search_dialog_typing", "sfin{Backspace}",
+                  With(kSearchScreen, {"SEARCH FOR: FI"})},
         WordsCase{"search_dialog_again_with_no_match", "sxyzzy{Enter}",
                   With({"S E A R C H", "NO MATCH FOUND"},
                        With(Lines(kSearchScreen.begin() + 1, kSearchScreen.end()),
