@@ -1,5 +1,6 @@
 #include "shell/menu_bar.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "shell/menu_buttons.h"
@@ -30,7 +31,8 @@ void HighlightSelectedButton(Surface& surface, uint8_t selected_button, int16_t 
   surface.OutTextXY(selected.label_x, kLabelY, selected.label);
   // Where the highlight is, for a reader who cannot see it.
   const std::string_view label = selected.label;
-  surface.Words().selected_button = label.substr(label.find_first_not_of(' '));
+  surface.Words().selected_button =
+      label.substr(std::min(label.find_first_not_of(' '), label.size()));
 }
 
 }  // namespace folio
