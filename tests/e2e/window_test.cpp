@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,6 +34,8 @@
 #include "platform/memory_printer.h"
 #include "platform/pc.h"
 #include "platform/runtime_error.h"
+#include "platform/speech.h"
+#include "platform/window_speech.h"
 #include "platform/sdl/screen_picture.h"
 #include "platform/sdl/window_host.h"
 #include "platform/words_on_screen.h"
@@ -762,6 +766,67 @@ TEST_F(WindowTest, ADroppedFileEndsTheWaitForAKeyWithItsPath) {
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_THROW(host->WaitKey(display), WindowClosed);
+}
+
+// Speech for the window host in this process: it keeps what it is asked,
+// and closes the window once something is said, which ends the wait for a
+// key that said it.
+class SpeechThatClosesTheWindow final : public Speech {
+ public:
+  explicit SpeechThatClosesTheWindow(std::vector<std::string>& heard) : heard_(heard) {}
+  void Say(std::string_view utf8) override {
+    heard_.push_back("say " + std::string(utf8));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+  void SayCharacter(std::string_view utf8) override {
+    heard_.push_back("character " + std::string(utf8));
+  }
+  void Cancel() override { heard_.push_back("cancel"); }
+
+ private:
+  std::vector<std::string>& heard_;
+};
+
+// The window reads the screen aloud from the start (--speak), or from the
+// first Ctrl+Shift+S, opening the speech only then.
+void ExpectTheScreenReadAloud(const VirtualDisplay& x_server, bool from_start) {
+  setenv("DISPLAY", x_server.Name().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Display display;
+  display.mode = VideoMode::kGraphics;
+  display.graphics.Words().AddDrawn("The page ......... 3");
+  display.graphics.Words().selected_button = "NEXT";
+  std::vector<std::string> heard;
+  int opened = 0;
+  WindowSpeech speech{from_start, [&]() -> std::unique_ptr<Speech> {
+                        ++opened;
+                        return std::make_unique<SpeechThatClosesTheWindow>(heard);
+                      }};
+  std::string error;
+  std::unique_ptr<Host> host =
+      MakeWindowHost("folio - test", WindowLook{}, error, nullptr, std::move(speech));
+  ASSERT_TRUE(host) << error;
+  EXPECT_EQ(opened, from_start ? 1 : 0);
+  if (!from_start) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_s;
+    key.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
+    ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+  }
+  EXPECT_THROW(host->WaitKey(display), WindowClosed);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"cancel", "say The page   3", "say NEXT"}));
+}
+
+TEST_F(WindowTest, WithSpeakTheWindowReadsTheScreenItWaitsOn) {
+  ExpectTheScreenReadAloud(*x_server_, true);
+}
+
+TEST_F(WindowTest, CtrlShiftSOpensSpeechAndReadsTheScreenItWaitsOn) {
+  ExpectTheScreenReadAloud(*x_server_, false);
 }
 
 }  // namespace
