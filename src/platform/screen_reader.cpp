@@ -28,7 +28,8 @@ void AddLine(Utterances& said, std::string_view line) {
 // when it changed otherwise (a character rubbed out).
 void AddTyping(Utterances& said, const std::string& before, const std::string& after) {
   if (after.size() == before.size() + 1 && after.starts_with(before)) {
-    said.push_back({true, Cp437ToUtf8(after.substr(before.size()))});
+    // Bytes that show as a blank (0 among them) are said as one.
+    said.push_back({true, Cp437ToUtf8(WithBlanksAsBlanks(after.substr(before.size())))});
     return;
   }
   if (after.size() > before.size() && after.starts_with(before)) {

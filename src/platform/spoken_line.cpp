@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t kShortestRun = 3;         // "..." reads as a pause, "." as a full stop
 constexpr std::size_t kShortestSpacedWord = 3;  // "A B" may well be two words
+// Bytes that show as a blank (0 shows nothing at all).
+constexpr unsigned char kNothingShown = 0;
+constexpr unsigned char kNoBreakBlank = 255;
 constexpr unsigned char kFirstBoxPiece = 176;
 constexpr unsigned char kLastBoxPiece = 223;
 
@@ -74,9 +77,19 @@ std::string WithSpacedWordsJoined(std::string_view line) {
 
 }  // namespace
 
+std::string WithBlanksAsBlanks(std::string_view line) {
+  std::string out(line);
+  for (char& c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == kNothingShown || byte == kNoBreakBlank) c = ' ';
+  }
+  return out;
+}
+
 std::string SpokenLine(std::string_view line) {
-  if (!HasLetterOrDigit(line)) return {};
-  const std::string spoken = WithSpacedWordsJoined(WithoutPunctuationRuns(line));
+  const std::string blanks = WithBlanksAsBlanks(line);
+  if (!HasLetterOrDigit(blanks)) return {};
+  const std::string spoken = WithSpacedWordsJoined(WithoutPunctuationRuns(blanks));
   const auto first = spoken.find_first_not_of(' ');
   const auto last = spoken.find_last_not_of(' ');
   return Cp437ToUtf8(std::string_view(spoken).substr(first, last - first + 1));

@@ -13,4 +13,8 @@ namespace folio {
 // Empty when the line holds no letter or digit: decoration is not read.
 std::string SpokenLine(std::string_view line);
 
+// The line with the bytes that show as a blank (0, and 255, the blank that
+// does not break a line) made blanks.
+std::string WithBlanksAsBlanks(std::string_view line);
+
 }  // namespace folio

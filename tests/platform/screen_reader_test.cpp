@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/recording_speech.h"
@@ -66,6 +67,9 @@ const std::vector<Transition> kWalk = {
      {"cancel", "character W"}},
     {"a blank typed",
      [](Display& d) { d.graphics.Words().dialog += " "; },
+     {"cancel", "character  "}},
+    {"a byte 0 typed (an extended key's first)",
+     [](Display& d) { d.graphics.Words().dialog += '\0'; },
      {"cancel", "character  "}},
     {"an accented letter typed",
      [](Display& d) { d.graphics.Words().dialog += "\x82"; },
@@ -147,7 +151,7 @@ TEST(ScreenReader, ReadsTheScreenWholeAgainAfterForgetting) {
 }
 
 struct SpokenCase {
-  const char* line;
+  std::string_view line;
   const char* spoken;
 };
 
@@ -163,6 +167,7 @@ TEST(SpokenLine, LeavesOutDecorationAndJoinsSpacedOutWords) {
       {"a B", "a B"},  // too short to be a spaced-out word
       {"caf\x82 \xE1", "caf\xC3\xA9 \xC3\x9F"},
       {"-- 12 --", "-- 12 --"},
+      {std::string_view("\0\xFF word\xFF\0", 9), "word"},  // bytes that show as blanks
   };
   for (const SpokenCase& c : cases) EXPECT_EQ(SpokenLine(c.line), c.spoken) << c.line;
 }
