@@ -37,8 +37,16 @@ target_link_options(folio-web PRIVATE
 # The page around the program, and the zip reader it uses, which
 # scripts/web.sh fetched with npm.
 set(FOLIO_FFLATE "" CACHE FILEPATH "fflate's browser build (umd/index.js)")
-add_custom_command(TARGET folio-web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${FOLIO_WEB_PAGE}/index.html ${FOLIO_WEB_PAGE}/page.js
-          ${FOLIO_WEB_PAGE}/page.css ${FOLIO_WEB_OUTPUT}/
+set(FOLIO_WEB_PAGE_FILES index.html page.js page.css)
+set(FOLIO_WEB_PAGE_COPIES)
+foreach(file ${FOLIO_WEB_PAGE_FILES})
+  add_custom_command(OUTPUT ${FOLIO_WEB_OUTPUT}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${FOLIO_WEB_PAGE}/${file} ${FOLIO_WEB_OUTPUT}/${file}
+    DEPENDS ${FOLIO_WEB_PAGE}/${file})
+  list(APPEND FOLIO_WEB_PAGE_COPIES ${FOLIO_WEB_OUTPUT}/${file})
+endforeach()
+add_custom_command(OUTPUT ${FOLIO_WEB_OUTPUT}/fflate.js
   COMMAND ${CMAKE_COMMAND} -E copy ${FOLIO_FFLATE} ${FOLIO_WEB_OUTPUT}/fflate.js
-  COMMENT "Copying the web page")
+  DEPENDS ${FOLIO_FFLATE})
+add_custom_target(folio-web-page ALL DEPENDS ${FOLIO_WEB_PAGE_COPIES} ${FOLIO_WEB_OUTPUT}/fflate.js)
+add_dependencies(folio-web folio-web-page)

@@ -98,7 +98,7 @@ function pngLit(page, file) {
 
 // A text screen is 80x25 cells of 8x16 pixels: a blank in the shot must be
 // a cell with no ink, a letter or digit one with some (the cursor's lines at
-// the foot of a cell are left out).
+// the foot of a cell, 13 and 14, are left out).
 function compareText(screen, rows, where) {
   assert.equal(screen.width, 640, where);
   assert.equal(screen.height, 400, where);
@@ -108,7 +108,7 @@ function compareText(screen, rows, where) {
     for (let column = 0; column < 80; ++column) {
       const character = line[column] || ' ';
       let ink = false;
-      for (let y = 0; y < 14 && !ink; ++y) {
+      for (let y = 0; y < 13 && !ink; ++y) {
         const start = (row * 16 + y) * 640 + column * 8;
         ink = screen.lit.slice(start, start + 8).includes('1');
       }
@@ -189,6 +189,37 @@ test('the canvas shows what headless shots show, key after key', async () => {
     await waitForKeyWait(page);
   }
   await compareWithShot(page, path.join(shots, 'final.png'), 'after the last key');
+  await page.close();
+});
+
+test('tunes reach the speaker note for note', async () => {
+  const keys = Array(45).fill('{Down}');
+  const events = path.join(scratch, 'tune.jsonl');
+  headlessShots('tune', keys, ['--events', events]);
+  // The timer chip's frequency for each tone the headless run asked for.
+  const expected = fs.readFileSync(events, 'utf8').split('\n').filter((line) => line !== '')
+    .map((line) => JSON.parse(line)).filter((event) => event.e === 'tone')
+    .map((event) => 1193181 / Math.floor(1193181 / event.hz));
+  assert.ok(expected.length > 0, 'the pages paged through play no tune');
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.heardHz = [];
+    const original = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (this.defaultValue === 440) window.heardHz.push(value);  // an oscillator's frequency
+      return original.call(this, value, time);
+    };
+  });
+  await page.goto(origin + '/index.html');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  for (const key of keys) {
+    await pressScriptKey(page, key);
+    await waitForKeyWait(page);
+  }
+  const heard = await page.evaluate(() => window.heardHz);
+  assert.equal(heard.length, expected.length);
+  heard.forEach((hz, i) => assert.ok(Math.abs(hz - expected[i]) < 0.01, `tone ${i}: ${hz} Hz, not ${expected[i]}`));
   await page.close();
 });
 

@@ -128,7 +128,10 @@
     event.preventDefault();
     startAudio();
     if (!running) {
-      if (lastBook !== null) start([lastBook]);
+      if (lastBook !== null) {
+        start([lastBook]);
+        say('');
+      }
       return;
     }
     post({ kind: kKeyDown, code: event.code, key: event.key, modifiers: modifiersOf(event) });
@@ -261,7 +264,6 @@
 
   function start(args) {
     running = true;
-    say('');
     canvas.focus();
     Module.callMain(args);
   }
@@ -340,16 +342,18 @@
       if (given === null) {
         lastBook = '/book';
         start([]);
+        say('');
         return;
       }
       try {
         const folder = await bookFromUrl(given);
         lastBook = folder;
         start([folder]);
+        say('');
       } catch (error) {
-        say(given + ' cannot be read: ' + error.message);
         lastBook = '/book';
         start([]);
+        say(given + ' cannot be read (' + error.message + '): here is the sample book');
       }
     },
   };
