@@ -286,3 +286,25 @@ test('a zip chosen on the page, and one given by URL, open as books', async () =
   await elsewhere.waitForFunction(() => /only books from this site/.test(document.getElementById('status').textContent));
   await elsewhere.close();
 });
+
+test('the printer\'s output is offered as a download, byte for byte', async () => {
+  // A printed chart closes itself.
+  const keys = ['g', '1', '4', '{Enter}', 'p', 'y'];
+  const printed = path.join(scratch, 'printed.prn');
+  headlessShots('print', keys, ['--printer', printed]);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  assert.equal(await page.$eval('#printer', (link) => link.hidden), true);
+  for (const key of keys) {
+    await pressScriptKey(page, key);
+    await waitForKeyWait(page);
+  }
+  const offered = await page.$eval('#printer', async (link) => {
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    return { hidden: link.hidden, name: link.download, bytes: Array.from(bytes) };
+  });
+  assert.equal(offered.hidden, false);
+  assert.equal(offered.name, 'lpt1.prn');
+  assert.deepEqual(Buffer.from(offered.bytes), fs.readFileSync(printed));
+  await page.close();
+});
