@@ -308,3 +308,16 @@ test('the printer\'s output is offered as a download, byte for byte', async () =
   assert.deepEqual(Buffer.from(offered.bytes), fs.readFileSync(printed));
   await page.close();
 });
+
+test('after quitting, a key reads the book again from its first page', async () => {
+  const shots = headlessShots('again', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => /folio has ended/.test(document.getElementById('status').textContent));
+  await page.keyboard.press('n');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 read again');
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
