@@ -262,7 +262,7 @@ test('the place is kept across a reload', async () => {
   await page.close();
 });
 
-test('a zip chosen on the page, and one given by URL, open as books', async () => {
+test('a zip or a folder chosen on the page, and a zip given by URL, open as books', async () => {
   const shots = headlessShots('zip', ['{Down}']);
   const page = await openPage();
   await waitForKeyWait(page);
@@ -275,6 +275,18 @@ test('a zip chosen on the page, and one given by URL, open as books', async () =
   await waitForKeyWait(page);
   await compareWithShot(page, shotFile(shots, 1), 'page 0 of the chosen zip');
   await page.close();
+
+  const folder = await openPage();
+  await waitForKeyWait(folder);
+  const folderInput = await folder.$('#open-folder');
+  const chosen = path.join(scratch, 'chosen-book');
+  fs.cpSync(bookDir, chosen, { recursive: true });
+  await folderInput.uploadFile(chosen);
+  await folder.waitForFunction(() => document.title === 'folio - chosen-book');
+  await folder.focus('#screen');
+  await waitForKeyWait(folder);
+  await compareWithShot(folder, shotFile(shots, 1), 'page 0 of the chosen folder');
+  await folder.close();
 
   const byUrl = await openPage('?book=sample.zip');
   await byUrl.waitForFunction(() => document.title === 'folio - sample.zip');

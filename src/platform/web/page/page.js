@@ -234,7 +234,8 @@
     event.target.value = '';
   });
   document.getElementById('open-folder').addEventListener('change', (event) => {
-    openFolderFiles(event.target.files);
+    // Taken now: emptying the chooser below empties its list of files.
+    openFolderFiles([...event.target.files]);
     event.target.value = '';
   });
   document.addEventListener('dragover', (event) => {
@@ -242,11 +243,43 @@
     document.body.classList.add('dragging');
   });
   document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+  // The files of a dropped folder and of the folders in it, as the folder
+  // chooser gives them.
+  async function folderFiles(folder) {
+    const files = [];
+    const readAll = (reader) => new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+    const walk = async (entry, depth) => {
+      if (entry.isFile) {
+        const file = await new Promise((resolve, reject) => entry.file(resolve, reject));
+        Object.defineProperty(file, 'webkitRelativePath', { value: entry.fullPath.slice(1) });
+        files.push(file);
+      } else if (depth < 2) {
+        const reader = entry.createReader();
+        for (let batch = await readAll(reader); batch.length > 0; batch = await readAll(reader)) {
+          for (const child of batch) {
+            if (files.length >= kMaxEntries) throw new Error('it holds too many files');
+            await walk(child, depth + 1);
+          }
+        }
+      }
+    };
+    await walk(folder, 0);
+    return files;
+  }
+
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     document.body.classList.remove('dragging');
-    const files = event.dataTransfer.files;
-    if (files.length > 0) openZipFile(files[files.length - 1]);  // the last one wins
+    const items = [...event.dataTransfer.items].filter((item) => item.kind === 'file');
+    if (items.length === 0) return;
+    // The last one dropped wins, as in the window.
+    const item = items[items.length - 1];
+    const entry = item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+    if (entry && entry.isDirectory) {
+      folderFiles(entry).then(openFolderFiles, (error) => say(entry.name + ' cannot be read: ' + error.message));
+    } else {
+      openZipFile(item.getAsFile());
+    }
   });
 
   async function bookFromUrl(given) {
