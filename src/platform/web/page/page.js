@@ -215,6 +215,10 @@
   async function openFolderFiles(fileList) {
     const entries = [];
     let total = 0;
+    if (fileList.length > kMaxEntries) {
+      say('That folder holds too many files to be a book');
+      return;
+    }
     for (const file of fileList) {
       total += file.size;
       if (total > kBookLimitBytes) {
