@@ -61,7 +61,10 @@ TEST(DomKeyTable, BrowserKeyEventsGiveTheWindowsDosBytes) {
       {"F1", "F1", kCtrl, {0, 94}},
       {"F1", "F1", kAlt, {0, 104}},
       {"KeyF", "f", kCtrl, {6}},
-      {"KeyS", "s", kCtrl | kShift, {19}},
+      {"KeyF", "F", kCtrl | kShift, {6}},
+      // Ctrl+Shift+C and Ctrl+Shift+S belong to the host, as in the window.
+      {"KeyS", "S", kCtrl | kShift, {}},
+      {"KeyC", "C", kCtrl | kShift, {}},
       {"KeyX", "x", kAlt, {0, 45}},
       // Alt goes by the key's place, whatever Shift or the layout type there.
       {"Digit1", "&", kAlt, {0, 120}},
