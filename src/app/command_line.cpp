@@ -25,7 +25,9 @@ enum class OptionId {
   kSheet,
   kScale,
   kMonitor,
-  kScaling
+  kScaling,
+  kPdf,
+  kHtml
 };
 
 // The commands an option belongs to, one bit each.
@@ -33,6 +35,7 @@ constexpr unsigned Bit(Subcommand command) { return 1u << static_cast<unsigned>(
 constexpr unsigned kViewer = Bit(Subcommand::kView);
 constexpr unsigned kCheck = Bit(Subcommand::kCheck);
 constexpr unsigned kRender = Bit(Subcommand::kRender);
+constexpr unsigned kExport = Bit(Subcommand::kExport);
 constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
@@ -44,7 +47,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 16> kOptions{{
+constexpr std::array<OptionSpec, 18> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -61,6 +64,8 @@ constexpr std::array<OptionSpec, 16> kOptions{{
     {"--out", OptionId::kOut, true, kRender},
     {"--sheet", OptionId::kSheet, true, kRender},
     {"--scale", OptionId::kScale, true, kRender},
+    {"--pdf", OptionId::kPdf, true, kExport},
+    {"--html", OptionId::kHtml, true, kExport},
 }};
 
 struct SubcommandSpec {
@@ -175,6 +180,10 @@ std::optional<std::string>* ValueSlot(CommandLine& options, std::optional<std::s
       return &options.sheet;
     case OptionId::kScale:
       return &scale_text;
+    case OptionId::kPdf:
+      return &options.pdf;
+    case OptionId::kHtml:
+      return &options.html;
     default:
       return nullptr;
   }
@@ -345,6 +354,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (options.command == Subcommand::kRender && !options.out && !options.sheet)
     parsed.error = "folio render needs --out DIR, the folder for the pictures";
+  if (options.command == Subcommand::kExport && !options.pdf && !options.html)
+    parsed.error = "folio export needs --pdf FILE or --html DIR (or both)";
   return parsed;
 }
 
@@ -352,6 +363,7 @@ std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
          "       folio check [--format text|json] [--fix] [BOOK]\n"
          "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
+         "       folio export [BOOK] [--pdf FILE] [--html DIR]\n"
          "       folio new DIR\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
@@ -402,6 +414,13 @@ std::string UsageText() {
          "    --sheet FILE.png  also a contact sheet: each page rendered as a 320x240 grey\n"
          "                    thumbnail in rows of six, labelled with its name (--out\n"
          "                    may then be left out)\n"
+         "  export            the whole book as one document: every page's picture and\n"
+         "                    the words it draws as text, the index with its entries as\n"
+         "                    links, the charts and help (at least one of):\n"
+         "    --pdf FILE      as a PDF, one page a part, the index's chapters as its\n"
+         "                    outline\n"
+         "    --html DIR      as web pages in DIR (made if missing), index.html first;\n"
+         "                    the arrow keys page as in folio\n"
          "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
 }
 

@@ -41,6 +41,8 @@ struct CommandLine {
   std::optional<std::string> sheet;         // render: --sheet FILE.png
   int scale = 0;                            // render: --scale N, 0 for 640x200
   std::vector<std::string> pages;           // render: the PAGE arguments, as given
+  std::optional<std::string> pdf;           // export: --pdf FILE
+  std::optional<std::string> html;          // export: --html DIR
 };
 
 // The largest --scale: 640x480 a step, so 3840x2880 at most.

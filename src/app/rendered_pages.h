@@ -19,12 +19,13 @@ inline constexpr int kPictureCount = 79;
 // The picture number of a PAGE argument ("0" to "77", "help" in any case).
 std::optional<int> PictureNumber(std::string_view name);
 // Its name: the book file the viewer reads for it, and the label and file
-// name of its picture ("12", "help").
+// name of its picture ("12", "help", "goto").
 std::string PictureName(int number);
 
 struct RenderedPage {
   int number = 0;
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers 0 and 1
+  std::vector<std::string> words;  // the lines its text commands drew, code page 437
 };
 
 // Paints the pictures `wanted` (numbers, each once, in book order) as a
@@ -35,5 +36,11 @@ struct RenderedPage {
 // only; pages the book lacks are passed over. A page whose script ends in
 // a run-time error throws it.
 std::vector<RenderedPage> PaintPictures(BookFiles& files, const std::vector<int>& wanted);
+
+// The index as a reader who opens it from the first page at the start sees
+// it while it waits for an entry: page 0 painted (when the book has it),
+// then GOTO. Its `number` is kIndexPicture. Throws as PaintPictures does.
+inline constexpr int kIndexPicture = kPictureCount;
+RenderedPage PaintIndexPicture(BookFiles& files);
 
 }  // namespace folio
