@@ -89,7 +89,7 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
 
   BookDocument document;
   try {
-    document = ExportedBook(*book.files, book.title);
+    document = ExportedBook(*book.files, book.name);
   } catch (const RunTimeError& failure) {
     std::string cause = failure.Cause().empty() ? "" : " (" + failure.Cause() + ")";
     return Fail(err,

@@ -10,7 +10,6 @@
 #include "app/rendered_pages.h"
 #include "page/book_index.h"
 #include "platform/cp437_text.h"
-#include "shell/goto_index.h"
 #include "textdocs/chart_memory.h"
 #include "textdocs/chart_viewer.h"
 
@@ -59,25 +58,25 @@ DocumentPart IndexPart(const RenderedPage& index, const std::vector<std::string>
   return part;
 }
 
-DocumentPart ChartPart(std::string_view chart_file, const BookFiles& files) {
+// A chart headed as the index lists it, or by its file's name.
+DocumentPart ChartPart(const GotoEntry& entry, const std::vector<std::string>& index_words,
+                       const BookFiles& files) {
   ChartMemory chart;
-  LoadChart(chart_file, chart, files);
+  LoadChart(entry.chart, chart, files);
   DocumentPart part;
   part.kind = DocumentPart::Kind::kChart;
-  part.anchor = std::string(chart_file);
-  part.heading = "Chart " + part.anchor;
+  part.anchor = std::string(entry.chart);
+  const std::optional<IndexLine> listed = FindIndexLine(index_words, entry);
+  part.heading = listed && !listed->title.empty() ? listed->title : "Chart " + part.anchor;
   for (int16_t i = 0; i < chart.line_count; ++i)
     part.lines.push_back({chart.lines[static_cast<std::size_t>(i)], {}});
   return part;
 }
 
-std::vector<DocumentChapter> Chapters(const BookDocument& book) {
+std::vector<DocumentChapter> Chapters(const BookDocument& book,
+                                      const std::vector<std::string>& index_words) {
   std::vector<DocumentChapter> chapters;
   const DocumentPart* index = book.Find(std::string(kGotoFileName));
-  std::vector<std::string> index_words;
-  if (index != nullptr) {
-    for (const DocumentLine& line : index->lines) index_words.push_back(line.text);
-  }
   for (const GotoEntry& entry : kGotoEntries) {
     const std::string anchor = EntryAnchor(entry);
     if (book.Find(anchor) == nullptr) continue;
@@ -103,12 +102,16 @@ BookDocument ExportedBook(BookFiles& files, const std::string& title) {
   std::optional<RenderedPage> index;
   if (files.Exists(std::string(kGotoFileName))) index = PaintIndexPicture(files);
 
-  std::vector<std::string> charts;
-  for (const std::string_view chart : ChartsOfTheIndex()) {
-    if (files.Exists(std::string(chart))) charts.emplace_back(chart);
-  }
+  const std::vector<std::string> no_words;
+  const std::vector<std::string>& index_words = index ? index->words : no_words;
+  std::vector<const GotoEntry*> charts;
   // What the index can link to.
-  std::vector<std::string> anchors = charts;
+  std::vector<std::string> anchors;
+  for (const GotoEntry& entry : kGotoEntries) {
+    if (entry.chart.empty() || !files.Exists(entry.chart)) continue;
+    charts.push_back(&entry);
+    anchors.emplace_back(entry.chart);
+  }
   for (const RenderedPage& page : pictures) anchors.push_back(PictureName(page.number));
 
   BookDocument book;
@@ -119,12 +122,12 @@ BookDocument ExportedBook(BookFiles& files, const std::string& title) {
           PicturePart(DocumentPart::Kind::kPage, page, "Page " + PictureName(page.number)));
   }
   if (index) book.parts.push_back(IndexPart(*index, anchors));
-  for (const std::string& chart : charts) book.parts.push_back(ChartPart(chart, files));
+  for (const GotoEntry* chart : charts) book.parts.push_back(ChartPart(*chart, index_words, files));
   for (const RenderedPage& page : pictures) {
     if (page.number == kHelpPicture)
       book.parts.push_back(PicturePart(DocumentPart::Kind::kHelp, page, "Help"));
   }
-  book.chapters = Chapters(book);
+  book.chapters = Chapters(book, index_words);
   return book;
 }
 

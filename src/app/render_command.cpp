@@ -1,4 +1,3 @@
-#include "app/folio_modules.h"
 #include "app/render_command.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "app/book_names_check.h"
 #include "app/contact_sheet.h"
 #include "app/exit_statuses.h"
+#include "app/folio_modules.h"
 #include "app/open_book.h"
 #include "app/rendered_pages.h"
 #include "app/run_setup.h"

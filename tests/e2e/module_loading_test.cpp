@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 // printout brings: SDL and what Debian's SDL pulls in, libarchive with its
 // own, and cairo.
 constexpr const char* kWindowAndArchiveLibraries[] = {
-    "SDL",     "libX",     "libxcb", "wayland",      "pulse",        "asound",
-    "dbus",    "libdecor", "libGL",  "libdrm",       "libgbm",       "samplerate",
-    "archive", "xml2",     "icu",    "nettle",       "libacl",       "zstd",
-    "lz4",     "lzma",     "bz2",    "folio-window", "folio-archive", "cairo", "folio-pdf"};
+    "SDL",          "libX",          "libxcb", "wayland",  "pulse",      "asound",  "dbus",
+    "libdecor",     "libGL",         "libdrm", "libgbm",   "samplerate", "archive", "xml2",
+    "icu",          "nettle",        "libacl", "zstd",     "lz4",        "lzma",    "bz2",
+    "folio-window", "folio-archive", "cairo",  "folio-pdf"};
 
 std::vector<std::string> Unwanted(const std::string& libraries) {
   std::vector<std::string> found;
@@ -98,10 +98,8 @@ TEST_F(LoadedLibraries, PrintingToAPdfLoadsThePdfModuleOnly) {
   TempDir dir;
   fs::create_directory(dir / "book");
   WriteTestBook(dir / "book");
-  const RunResult result = Run(HeadlessRun{.book = dir / "book",
-                                           .keys = "q",
-                                           .printer = dir / "out.pdf"}
-                                   .Args());
+  const RunResult result =
+      Run(HeadlessRun{.book = dir / "book", .keys = "q", .printer = dir / "out.pdf"}.Args());
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string opened = Opened();
   EXPECT_NE(opened.find("folio-pdf.so"), std::string::npos) << opened;
@@ -186,6 +184,25 @@ TEST_F(NoModules, APdfPrinterEndsWithStatus69BeforeAnythingIsShown) {
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(fs::exists(pdf));
   EXPECT_FALSE(fs::exists(dir_ / "book" / "resume"));
+}
+
+TEST_F(NoModules, AnExportToPdfEndsWithStatus69AndWritesNothing) {
+  const fs::path pdf = dir_ / "book.pdf";
+  const RunResult result = RunCopy({"export", (dir_ / "book").string(), "--pdf", pdf.string(),
+                                    "--html", (dir_ / "html").string()});
+  EXPECT_EQ(result.status, 69);
+  EXPECT_EQ(result.err, "folio: cannot make " + pdf.string() +
+                            ": folio's PDF writer cannot be loaded (" + LastPlace("folio-pdf.so") +
+                            ": cannot open shared object file: No such file or directory)\n");
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(dir_ / "html"));
+}
+
+TEST_F(NoModules, AnExportToWebPagesNeedsNone) {
+  const RunResult result =
+      RunCopy({"export", (dir_ / "book").string(), "--html", (dir_ / "html").string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::exists(dir_ / "html" / "index.html"));
 }
 
 }  // namespace

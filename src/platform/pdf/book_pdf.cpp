@@ -31,6 +31,7 @@ constexpr double kPictureHeight = kTextWidth * 3 / 4;
 // The largest page a PDF may have; lines past it are counted, not shown.
 constexpr double kLargestPage = 14400;
 constexpr double kBaselineInCell = 0.75;
+constexpr double kLinkBlue = 0xAA / 255.0;
 
 // A line as laid out: a part's line cut into rows of the width.
 struct Row {
@@ -85,8 +86,15 @@ void DrawPicture(cairo_t* cr, const ScreenPixels& pixels, double top) {
   cairo_restore(cr);
 }
 
-// The PDF page (from 1) of each part, by its place in the list.
+// A link to a part's page, by the name of its destination: a link by
+// page number to a page not made yet leads nowhere.
 std::string LinkTo(const BookDocument& book, const std::string& anchor) {
+  return book.Find(anchor) != nullptr ? "dest='" + anchor + "'" : std::string();
+}
+
+// The part's outline item goes to its page by number, as every page is
+// made by then.
+std::string OutlineLinkTo(const BookDocument& book, const std::string& anchor) {
   for (std::size_t i = 0; i < book.parts.size(); ++i) {
     if (book.parts[i].anchor == anchor) return "page=" + std::to_string(i + 1);
   }
@@ -96,15 +104,27 @@ std::string LinkTo(const BookDocument& book, const std::string& anchor) {
 void DrawRow(cairo_t* cr, const BookDocument& book, const Row& row, double top) {
   const double baseline = top + kBaselineInCell * kLineHeight;
   const std::string link = row.link.empty() ? std::string() : LinkTo(book, row.link);
-  if (!link.empty()) cairo_tag_begin(cr, CAIRO_TAG_LINK, link.c_str());
+  if (link.empty()) {
+    ShowCp437Text(cr, row.text, kMargin, baseline, kCellWidth, kLineHeight);
+    return;
+  }
+  // A link shows in the CGA's blue, as links do.
+  cairo_set_source_rgb(cr, 0, 0, kLinkBlue);
+  cairo_tag_begin(cr, CAIRO_TAG_LINK, link.c_str());
   ShowCp437Text(cr, row.text, kMargin, baseline, kCellWidth, kLineHeight);
-  if (!link.empty()) cairo_tag_end(cr, CAIRO_TAG_LINK);
+  cairo_tag_end(cr, CAIRO_TAG_LINK);
+  cairo_set_source_rgb(cr, 0, 0, 0);
 }
 
-void DrawHeading(cairo_t* cr, std::string_view heading) {
+// The heading is the destination of the links to its part (anchors are
+// letters and digits only).
+void DrawHeading(cairo_t* cr, const DocumentPart& part) {
   cairo_set_source_rgb(cr, 0, 0, 0);
-  ShowCp437Text(cr, heading, kMargin, kMargin + kBaselineInCell * kHeadingHeight, 2 * kCellWidth,
-                kHeadingHeight);
+  const std::string destination = "name='" + part.anchor + "'";
+  cairo_tag_begin(cr, CAIRO_TAG_DEST, destination.c_str());
+  ShowCp437Text(cr, part.heading, kMargin, kMargin + kBaselineInCell * kHeadingHeight,
+                2 * kCellWidth, kHeadingHeight);
+  cairo_tag_end(cr, CAIRO_TAG_DEST);
 }
 
 void DrawPart(cairo_t* cr, cairo_surface_t* surface, const BookDocument& book,
@@ -121,7 +141,7 @@ void DrawPart(cairo_t* cr, cairo_surface_t* surface, const BookDocument& book,
       std::max(kPaperHeight, text_top + static_cast<double>(rows.size()) * kLineHeight + kMargin);
   cairo_pdf_surface_set_size(surface, kPaperWidth, height);
 
-  DrawHeading(cr, part.heading);
+  DrawHeading(cr, part);
   if (part.picture) DrawPicture(cr, *part.picture, kMargin + kHeadingHeight + kGap);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (std::size_t i = 0; i < rows.size(); ++i)
@@ -131,7 +151,7 @@ void DrawPart(cairo_t* cr, cairo_surface_t* surface, const BookDocument& book,
 
 void AddOutline(cairo_surface_t* surface, const BookDocument& book) {
   for (const DocumentChapter& chapter : book.chapters) {
-    const std::string link = LinkTo(book, chapter.anchor);
+    const std::string link = OutlineLinkTo(book, chapter.anchor);
     if (link.empty()) continue;
     cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, chapter.title.c_str(),
                                   link.c_str(), cairo_pdf_outline_flags_t{});
