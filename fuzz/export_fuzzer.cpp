@@ -13,6 +13,7 @@
 
 #include "app/exported_book.h"
 #include "app/html_export.h"
+#include "app/rendered_pages.h"
 #include "platform/memory_book_files.h"
 #include "platform/runtime_error.h"
 
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       "fuzz/");
   BookDocument book;
   try {
-    book = ExportedBook(files, "fuzz");
+    book = ExportedBook(files, "fuzz", BookPictures(files));
   } catch (const RunTimeError&) {
     return 0;  // a page that ends in a run-time error is refused whole
   }

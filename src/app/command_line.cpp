@@ -234,7 +234,9 @@ int ReadScale(std::string_view text) {
 // A plain argument is the book, unless a book is already given. The error,
 // or empty.
 std::string TakePlainBook(std::string_view arg, CommandLine& options) {
-  if (options.command == Subcommand::kRender && (options.book || LooksLikePage(arg))) {
+  const bool takes_pages =
+      options.command == Subcommand::kRender || options.command == Subcommand::kExport;
+  if (takes_pages && (options.book || LooksLikePage(arg))) {
     options.pages.emplace_back(arg);
     return {};
   }
@@ -363,7 +365,7 @@ std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
          "       folio check [--format text|json] [--fix] [BOOK]\n"
          "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
-         "       folio export [BOOK] [--pdf FILE] [--html DIR]\n"
+         "       folio export [BOOK] [--pdf FILE] [--html DIR] [PAGE...]\n"
          "       folio new DIR\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
@@ -416,7 +418,8 @@ std::string UsageText() {
          "                    may then be left out)\n"
          "  export            the whole book as one document: every page's picture and\n"
          "                    the words it draws as text, the index with its entries as\n"
-         "                    links, the charts and help (at least one of):\n"
+         "                    links, the charts and help; PAGE...: only these pages (0 to\n"
+         "                    77, help), painted as render paints them. At least one of:\n"
          "    --pdf FILE      as a PDF, one page a part, the index's chapters as its\n"
          "                    outline\n"
          "    --html DIR      as web pages in DIR (made if missing), index.html first;\n"

@@ -93,11 +93,8 @@ std::vector<DocumentChapter> Chapters(const BookDocument& book,
 
 }  // namespace
 
-BookDocument ExportedBook(BookFiles& files, const std::string& title) {
-  std::vector<int> wanted;
-  for (int number = 0; number < kPictureCount; ++number) {
-    if (files.Exists(PictureName(number))) wanted.push_back(number);
-  }
+BookDocument ExportedBook(BookFiles& files, const std::string& title,
+                          const std::vector<int>& wanted) {
   const std::vector<RenderedPage> pictures = PaintPictures(files, wanted);
   std::optional<RenderedPage> index;
   if (files.Exists(std::string(kGotoFileName))) index = PaintIndexPicture(files);

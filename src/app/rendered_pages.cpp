@@ -63,6 +63,39 @@ std::string PictureName(int number) {
   return PageFileName(static_cast<int16_t>(number));
 }
 
+std::vector<int> WantedPictures(const std::vector<std::string>& names, std::string& bad) {
+  std::vector<int> wanted;
+  for (const std::string& name : names) {
+    const std::optional<int> number = PictureNumber(name);
+    if (!number) {
+      bad = name;
+      return {};
+    }
+    wanted.push_back(*number);
+  }
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  return wanted;
+}
+
+std::vector<int> BookPictures(const BookFiles& files) {
+  std::vector<int> pictures;
+  for (int number = 0; number < kPictureCount; ++number) {
+    if (files.Exists(PictureName(number))) pictures.push_back(number);
+  }
+  return pictures;
+}
+
+std::optional<std::string> MissingPicture(const BookFiles& files, const std::vector<int>& wanted,
+                                          const std::string& where) {
+  for (const int number : wanted) {
+    if (!files.Exists(PictureName(number)))
+      return "page " + PictureName(number) + " is not in the book in " + where + " (no file \"" +
+             PictureName(number) + "\")";
+  }
+  return std::nullopt;
+}
+
 std::vector<RenderedPage> PaintPictures(BookFiles& files, const std::vector<int>& wanted) {
   std::vector<RenderedPage> pictures;
   if (wanted.empty()) return pictures;

@@ -22,6 +22,18 @@ std::optional<int> PictureNumber(std::string_view name);
 // name of its picture ("12", "help", "goto").
 std::string PictureName(int number);
 
+// The PAGE arguments as picture numbers in book order, each once; the
+// first that names no picture in `bad`, with nothing returned.
+std::vector<int> WantedPictures(const std::vector<std::string>& names, std::string& bad);
+
+// Every picture the book has a file for, in book order.
+std::vector<int> BookPictures(const BookFiles& files);
+
+// "page 5 is not in the book in `where` (no file "5")" for the first of
+// `wanted` whose file the book lacks; nothing when it has them all.
+std::optional<std::string> MissingPicture(const BookFiles& files, const std::vector<int>& wanted,
+                                          const std::string& where);
+
 struct RenderedPage {
   int number = 0;
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers 0 and 1

@@ -388,6 +388,72 @@ TEST(Export, AnArchivedBookGivesTheFolderExport) {
   }
 }
 
+// Pages named on the command line are the only pages; the index, the
+// charts and help (when named) come with them, and the index links only to
+// the pages that are there.
+TEST(Export, OnlyThePagesNamed) {
+  TempDir work;
+  const RunResult run = RunFolio(
+      {"export", SampleBookDir().string(), "--pdf", "book.pdf", "--html", "html", "0", "5", "help"},
+      work.Path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "folio: 2 pages, the index, 2 charts and help written to book.pdf and html\n");
+  EXPECT_EQ(ReadPdfInfo(work / "book.pdf").pages, 6);
+  const nlohmann::json pages = ReadHtmlFolder(work / "html");
+  EXPECT_EQ(pages.size(), 6u);
+  EXPECT_EQ(pages["0.html"]["keys"].value("next", ""), "5.html");
+  std::vector<std::string> targets;
+  for (const auto& link : pages["index.html"]["pre_links"]) targets.push_back(link[0]);
+  EXPECT_EQ(targets, (std::vector<std::string>{"0.html", "5.html", "parts.html", "spokes.html"}));
+  // Page 5 is painted after the pages before it, as render paints it.
+  TempDir render;
+  ASSERT_EQ(
+      RunFolio({"render", SampleBookDir().string(), "--out", render.Path().string(), "5"}).status,
+      0);
+  EXPECT_EQ(work.Read("html/5.png"), ReadFileBytes(render / "5.png"));
+}
+
+struct BrowserKeyCase {
+  const char* name;
+  const char* file;
+  const char* key;      // KeyboardEvent.key
+  const char* heading;  // of the page the browser shows then
+};
+
+class ExportKeysInABrowser : public ExportOfTestBook,
+                             public ::testing::WithParamInterface<BrowserKeyCase> {};
+
+// A headless browser presses the key on a copy of the page and shows where it
+// went.
+TEST_P(ExportKeysInABrowser, GoWhereTheViewerGoes) {
+  ASSERT_TRUE(OnPath("chromium"))
+      << "chromium is not installed: scripts/install-deps.sh installs it";
+  TempDir copy;
+  fs::copy(exported_->Html(), copy.Path(), fs::copy_options::recursive);
+  std::string page = ReadFileBytes(copy / GetParam().file);
+  const std::string press = std::string("<script>document.dispatchEvent(new KeyboardEvent(") +
+                            "'keydown',{key:'" + GetParam().key + "'}))</script></body>";
+  page.replace(page.find("</body>"), 7, press);
+  copy.Write("pressed.html", page);
+  const RunResult run =
+      RunProgram({"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
+                  "--virtual-time-budget=3000", "file://" + (copy / "pressed.html").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(std::string("<h1>") + GetParam().heading + "</h1>"), std::string::npos)
+      << GetParam().key << " on " << GetParam().file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExportKeysInABrowser,
+    ::testing::Values(BrowserKeyCase{"down_is_next", "5.html", "ArrowDown", "Page 6"},
+                      BrowserKeyCase{"up_is_back", "5.html", "ArrowUp", "Page 4"},
+                      BrowserKeyCase{"b_is_back", "5.html", "b", "Page 4"},
+                      BrowserKeyCase{"g_is_the_index", "5.html", "g", "Index"},
+                      BrowserKeyCase{"f1_is_help", "5.html", "F1", "Help"},
+                      BrowserKeyCase{"right_moves_no_page", "5.html", "ArrowRight", "Page 5"},
+                      BrowserKeyCase{"esc_leaves_a_chart", "parts.html", "Escape", "Index"}),
+    NameField{});
+
 struct ErrorCase {
   const char* name;
   std::vector<std::string> args;  // after "export"
@@ -405,6 +471,8 @@ TEST_P(ExportErrors, OneLineAStatusAndNothingWritten) {
   // address 0 of the process's memory.
   fs::remove(work / "unreadable" / "3");
   fs::create_symlink("/proc/self/mem", work / "unreadable" / "3");
+  WriteBook(work / "lacking");
+  fs::remove(work / "lacking" / "5");
   fs::create_directories(work / "empty");
   work.Write("a-file", "x");
   std::vector<std::string> args{"export"};
@@ -427,7 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"book", "--html", "html", "--out", "x"},
                   64,
                   "--out is not an option of folio export"},
-        ErrorCase{"a_page_argument", {"book", "--html", "html", "3"}, 64, "unexpected argument"},
+        ErrorCase{
+            "page_past_the_last", {"book", "--html", "html", "78"}, 64, "unknown page \"78\""},
+        ErrorCase{"page_the_book_lacks",
+                  {"lacking", "--html", "html", "4", "5"},
+                  64,
+                  "page 5 is not in the book"},
         ErrorCase{"no_such_book", {"nowhere", "--pdf", "out.pdf"}, 64, "nowhere"},
         ErrorCase{"not_a_book", {"empty", "--pdf", "out.pdf", "--html", "html"}, 66, "empty"},
         ErrorCase{"a_page_that_cannot_be_read",
