@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -276,6 +277,48 @@ TEST_F(ExportOfSampleBook, EveryPictureIsRendersPicture) {
   for (int page = 0; page <= 78; ++page) {
     const std::string name = (page == 78 ? "help" : std::to_string(page)) + ".png";
     EXPECT_EQ(ReadFileBytes(exported_->Html() / name), ReadFileBytes(render / name)) << name;
+  }
+}
+
+// A picture as pdfimages writes a one-bit image: PBM, 1 for black.
+std::vector<uint8_t> LitPixelsOfPbm(const fs::path& path, int& width, int& height) {
+  const std::string bytes = ReadFileBytes(path);
+  std::smatch header;
+  if (!std::regex_search(bytes, header, std::regex("^P4\\s+(\\d+)\\s+(\\d+)\\s"))) return {};
+  width = std::stoi(header[1]);
+  height = std::stoi(header[2]);
+  const std::size_t row_bytes = static_cast<std::size_t>((width + 7) / 8);
+  const std::size_t start = static_cast<std::size_t>(header.length(0));
+  if (bytes.size() < start + row_bytes * static_cast<std::size_t>(height)) return {};
+  std::vector<uint8_t> lit;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto byte = static_cast<uint8_t>(bytes[start + y * row_bytes + x / 8]);
+      lit.push_back((byte & (0x80 >> (x % 8))) == 0 ? 1 : 0);
+    }
+  }
+  return lit;
+}
+
+// The PDF holds each picture as the screen's own 640x200 pixels, white on
+// black, the same as the web pages' (render's) picture.
+TEST_F(ExportOfSampleBook, ThePdfsPicturesAreTheScreens) {
+  TempDir images;
+  ToolOutput("pdfimages " + Quoted(exported_->Pdf()) + " " + Quoted(images / "image"));
+  std::vector<std::string> pictures;
+  for (int page = 0; page <= 77; ++page) pictures.push_back(std::to_string(page));
+  pictures.push_back("goto");
+  pictures.push_back("help");
+  for (std::size_t k = 0; k < pictures.size(); ++k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "image-%03zu.pbm", k);
+    int width = 0;
+    int height = 0;
+    const std::vector<uint8_t> lit = LitPixelsOfPbm(images / name, width, height);
+    const PngShot screen = ReadPngShot(exported_->Html() / (pictures[k] + ".png"));
+    ASSERT_EQ(width, 640) << pictures[k];
+    ASSERT_EQ(height, 200) << pictures[k];
+    EXPECT_TRUE(lit == screen.index) << "the PDF's picture of " << pictures[k];
   }
 }
 
