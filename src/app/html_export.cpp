@@ -120,8 +120,10 @@ std::vector<NavLink> NavLinks(const BookDocument& book, std::size_t at) {
   return links;
 }
 
+// A line end right after <pre> is dropped by every reader of HTML, so one
+// is given there: a first line that is empty (a chart's) still shows.
 std::string Lines(const std::vector<DocumentLine>& lines) {
-  std::string pre = "<pre>";
+  std::string pre = "<pre>\n";
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) pre += '\n';
     const DocumentLine& line = lines[i];

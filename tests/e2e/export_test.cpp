@@ -71,8 +71,10 @@ for name in sorted(os.listdir(sys.argv[1])):
     p = Page()
     p.feed(open(os.path.join(sys.argv[1], name), encoding='utf-8').read())
     p.close()
+    # As browsers do, the line end right after <pre> is not the text's.
+    pre = p.pre[1:] if p.pre.startswith('\n') else p.pre
     out[name] = {'errors': p.errors + ['<%s> left open' % t for t in p.open], 'refs': p.refs,
-                 'keys': p.keys, 'tags': p.tags, 'pre': p.pre, 'pre_links': p.pre_links}
+                 'keys': p.keys, 'tags': p.tags, 'pre': pre, 'pre_links': p.pre_links}
 print(json.dumps(out))
 )";
 
@@ -190,6 +192,15 @@ TEST_F(ExportOfTestBook, EachWebPageHoldsItsWords) {
   ASSERT_EQ(chart.size(), 60u);
   EXPECT_EQ(chart.front(), "parts line 1");
   EXPECT_EQ(chart.back(), "parts line 60");
+}
+
+// A chart that begins with an empty line keeps it.
+TEST(Export, AChartsFirstEmptyLineStays) {
+  TempDir work;
+  WriteBook(work / "book");
+  work.Write("book/spokes", Dos("\nsecond\n"));
+  ASSERT_EQ(RunFolio({"export", "book", "--html", "html"}, work.Path()).status, 0);
+  EXPECT_EQ(ReadHtmlFolder(work / "html")["spokes.html"]["pre"], "\nsecond");
 }
 
 // An index page that lists no entry still leads to each: the entries follow
