@@ -194,6 +194,27 @@ TEST_F(ExportOfTestBook, EachWebPageHoldsItsWords) {
   EXPECT_EQ(chart.back(), "parts line 60");
 }
 
+// Without an index page, index.html lists the parts, and the PDF has no
+// index page; the entries still have no titles to give chapters.
+TEST(Export, ABookWithoutAnIndexGetsAListOfItsParts) {
+  TempDir work;
+  WriteBook(work / "book");
+  fs::remove(work / "book" / "goto");
+  const RunResult run =
+      RunFolio({"export", "book", "--pdf", "book.pdf", "--html", "html"}, work.Path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "folio: 78 pages, 2 charts and help written to book.pdf and html\n");
+  EXPECT_EQ(ReadPdfInfo(work / "book.pdf").pages, 81);
+  const nlohmann::json pages = ReadHtmlFolder(work / "html");
+  const nlohmann::json& links = pages["index.html"]["pre_links"];
+  ASSERT_EQ(links.size(), 81u);
+  EXPECT_EQ(links[0][0], "0.html");
+  EXPECT_EQ(links[0][1], "Page 0");
+  EXPECT_EQ(links[78][0], "parts.html");
+  EXPECT_EQ(links[80][0], "help.html");
+  EXPECT_EQ(pages["12.html"]["keys"].value("index", ""), "index.html");
+}
+
 // A chart that begins with an empty line keeps it.
 TEST(Export, AChartsFirstEmptyLineStays) {
   TempDir work;
