@@ -27,7 +27,8 @@ enum class OptionId {
   kMonitor,
   kScaling,
   kPdf,
-  kHtml
+  kHtml,
+  kSpeak
 };
 
 // The commands an option belongs to, one bit each.
@@ -47,7 +48,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 18> kOptions{{
+constexpr std::array<OptionSpec, 19> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -59,6 +60,7 @@ constexpr std::array<OptionSpec, 18> kOptions{{
     {"--printer", OptionId::kPrinter, true, kViewer},
     {"--monitor", OptionId::kMonitor, true, kViewer},
     {"--scaling", OptionId::kScaling, true, kViewer},
+    {"--speak", OptionId::kSpeak, false, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
     {"--out", OptionId::kOut, true, kRender},
@@ -199,6 +201,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.headless;
     case OptionId::kFix:
       return &options.fix;
+    case OptionId::kSpeak:
+      return &options.speak;
     default:
       return nullptr;
   }
@@ -394,6 +398,9 @@ std::string UsageText() {
          "                    multiples past the window, then reduced: hard pixel edges)\n"
          "                    Neither changes shots, events or printing; both are accepted\n"
          "                    with --headless, where they do nothing\n"
+         "  --speak           read the screen aloud through speech-dispatcher as the window\n"
+         "                    shows it (Ctrl+Shift+S switches it on and off); accepted\n"
+         "                    with --headless, where it does nothing\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"

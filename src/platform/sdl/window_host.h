@@ -6,6 +6,7 @@
 
 #include "platform/host.h"
 #include "platform/window_look.h"
+#include "platform/window_speech.h"
 
 namespace folio {
 
@@ -14,9 +15,10 @@ namespace folio {
 using PresentObserver = std::function<void()>;
 
 // The host of a run with a window, keyboard and speaker, the picture shown
-// as `look` says; nullptr with `error` saying why when no display can be
-// opened.
+// as `look` says and read aloud as `speech` says; nullptr with `error`
+// saying why when no display can be opened.
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
-                                     std::string& error, PresentObserver after_present = nullptr);
+                                     std::string& error, PresentObserver after_present = nullptr,
+                                     WindowSpeech speech = {});
 
 }  // namespace folio
