@@ -91,14 +91,8 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
     return FailWith(err, PaintFailure(failure), kStatusDataError);
   }
 
-  // The destinations are made or checked, and the PDF made, before
-  // anything is written.
-  std::optional<std::filesystem::path> html_dir;
-  if (options.html) {
-    html_dir = MadeFolder(start_dir / *options.html);
-    if (!html_dir)
-      return FailWith(err, "cannot make the folder " + *options.html, kStatusCantCreate);
-  }
+  // Everything is made in memory and the destinations checked before
+  // anything is made or written on the disk.
   std::filesystem::path pdf_path;
   std::string pdf;
   if (options.pdf) {
@@ -109,14 +103,16 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
     if (!made) return FailWith(err, "cannot make " + *options.pdf + ": " + error, kStatusSoftware);
     pdf = std::move(*made);
   }
-
-  if (html_dir) {
-    const std::vector<ExportFile> files = HtmlFiles(document);
-    if (files.empty()) return FailWith(err, "cannot encode the pictures", kStatusSoftware);
+  if (options.html) {
+    const std::vector<ExportFile> pages = HtmlFiles(document);
+    if (pages.empty()) return FailWith(err, "cannot encode the pictures", kStatusSoftware);
+    const std::optional<std::filesystem::path> html_dir = MadeFolder(start_dir / *options.html);
+    if (!html_dir)
+      return FailWith(err, "cannot make the folder " + *options.html, kStatusCantCreate);
     FolderBookFiles folder(*html_dir, *options.html, WriteDurability::kUnsynced);
-    for (const ExportFile& file : files) {
-      if (folder.ReplaceWhole(file.name, file.bytes) != 0)
-        return FailWith(err, "cannot write " + (*html_dir / file.name).string(), kStatusCantCreate);
+    for (const ExportFile& page : pages) {
+      if (folder.ReplaceWhole(page.name, page.bytes) != 0)
+        return FailWith(err, "cannot write " + (*html_dir / page.name).string(), kStatusCantCreate);
     }
   }
   if (options.pdf) {

@@ -583,6 +583,10 @@ INSTANTIATE_TEST_SUITE_P(
                   65,
                   "run-time error 100"},
         ErrorCase{"pdf_in_no_folder", {"book", "--pdf", "missing/out.pdf"}, 73, "missing/out.pdf"},
+        ErrorCase{"pdf_in_no_folder_beside_pages",
+                  {"book", "--html", "html", "--pdf", "missing/out.pdf"},
+                  73,
+                  "missing/out.pdf"},
         ErrorCase{"html_under_a_file", {"book", "--html", "a-file/html"}, 73, "a-file/html"}),
     NameField{});
 
