@@ -47,6 +47,7 @@ fuzzers=(
   book_check_fuzzer:page
   screen_reader_fuzzer:page
   dom_key_fuzzer:dom_key
+  export_fuzzer:page
 )
 
 mkdir -p "$build/findings"

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool xclip imagemagick hyperfine
-  zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils
+  zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils python3 chromium
   clang libclang-rt-dev
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info
   lintian dpkg-dev

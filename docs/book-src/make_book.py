@@ -13,7 +13,8 @@ written out (warnings are shown).
 
 The README's pictures, docs/contact-sheet.png and docs/page-NN.png, are the
 book as `folio render` paints it: each page as the reader sees it, the sheet
-labelled with page names.
+labelled with page names. docs/sample-book-html/ is the book's first pages,
+the index, the charts and help as `folio export --html` writes them.
 
 The folio binary is $FOLIO, or build/folio in this tree, or folio on PATH.
 """
@@ -71,7 +72,9 @@ def main():
     write_book(book, out)
     print(f"wrote {len(book)} files to {os.path.normpath(out)}")
     if in_tree:
-        render_pictures(find_folio(here), out, os.path.normpath(os.path.join(here, "..")))
+        docs = os.path.normpath(os.path.join(here, ".."))
+        render_pictures(find_folio(here), out, docs)
+        export_sample(find_folio(here), out, docs)
 
 
 # The README's pictures: the contact sheet, and three pages at full size.
@@ -91,6 +94,25 @@ def render_pictures(folio, book, docs):
         for page in README_PAGES:
             shutil.copyfile(os.path.join(scratch, page + ".png"),
                             os.path.join(docs, f"page-{int(page):02d}.png"))
+
+
+# The pages of the web export kept in docs/: the first chapters, up to the
+# first command's page.
+SAMPLE_PAGES = [str(page) for page in range(8)] + ["help"]
+
+
+def export_sample(folio, book, docs):
+    target = os.path.join(docs, "sample-book-html")
+    with tempfile.TemporaryDirectory() as scratch:
+        html = os.path.join(scratch, "html")
+        done = subprocess.run([folio, "export", book, "--html", html, *SAMPLE_PAGES],
+                              capture_output=True, text=True)
+        print(done.stderr.replace(html, target), end="", file=sys.stderr)
+        if done.returncode != 0:
+            sys.exit(1)
+        # Made whole first, so that no page of an earlier export stays.
+        shutil.rmtree(target, ignore_errors=True)
+        shutil.copytree(html, target)
 
 
 if __name__ == "__main__":

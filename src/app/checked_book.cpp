@@ -12,8 +12,7 @@ OpenedBook OpenCheckedBook(const std::filesystem::path& path,
                            bool read_only_folder) {
   std::string where = path.string();
   if (!where.ends_with('/')) where += '/';
-  OpenedBook opened =
-      OpenBook(path, path.string(), where, state_folder, modules, read_only_folder);
+  OpenedBook opened = OpenBook(path, path.string(), where, state_folder, modules, read_only_folder);
   if (!opened.files) return opened;
   if (const std::optional<BookRefusal> refusal = CheckBookNames(*opened.files)) {
     opened.files.reset();

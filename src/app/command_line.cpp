@@ -26,6 +26,8 @@ enum class OptionId {
   kScale,
   kMonitor,
   kScaling,
+  kPdf,
+  kHtml,
   kSpeak
 };
 
@@ -34,6 +36,7 @@ constexpr unsigned Bit(Subcommand command) { return 1u << static_cast<unsigned>(
 constexpr unsigned kViewer = Bit(Subcommand::kView);
 constexpr unsigned kCheck = Bit(Subcommand::kCheck);
 constexpr unsigned kRender = Bit(Subcommand::kRender);
+constexpr unsigned kExport = Bit(Subcommand::kExport);
 constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
@@ -45,7 +48,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 17> kOptions{{
+constexpr std::array<OptionSpec, 19> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -63,6 +66,8 @@ constexpr std::array<OptionSpec, 17> kOptions{{
     {"--out", OptionId::kOut, true, kRender},
     {"--sheet", OptionId::kSheet, true, kRender},
     {"--scale", OptionId::kScale, true, kRender},
+    {"--pdf", OptionId::kPdf, true, kExport},
+    {"--html", OptionId::kHtml, true, kExport},
 }};
 
 struct SubcommandSpec {
@@ -177,6 +182,10 @@ std::optional<std::string>* ValueSlot(CommandLine& options, std::optional<std::s
       return &options.sheet;
     case OptionId::kScale:
       return &scale_text;
+    case OptionId::kPdf:
+      return &options.pdf;
+    case OptionId::kHtml:
+      return &options.html;
     default:
       return nullptr;
   }
@@ -229,7 +238,9 @@ int ReadScale(std::string_view text) {
 // A plain argument is the book, unless a book is already given. The error,
 // or empty.
 std::string TakePlainBook(std::string_view arg, CommandLine& options) {
-  if (options.command == Subcommand::kRender && (options.book || LooksLikePage(arg))) {
+  const bool takes_pages =
+      options.command == Subcommand::kRender || options.command == Subcommand::kExport;
+  if (takes_pages && (options.book || LooksLikePage(arg))) {
     options.pages.emplace_back(arg);
     return {};
   }
@@ -349,6 +360,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (options.command == Subcommand::kRender && !options.out && !options.sheet)
     parsed.error = "folio render needs --out DIR, the folder for the pictures";
+  if (options.command == Subcommand::kExport && !options.pdf && !options.html)
+    parsed.error = "folio export needs --pdf FILE or --html DIR (or both)";
   return parsed;
 }
 
@@ -356,6 +369,7 @@ std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
          "       folio check [--format text|json] [--fix] [BOOK]\n"
          "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
+         "       folio export [BOOK] [--pdf FILE] [--html DIR] [PAGE...]\n"
          "       folio new DIR\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
@@ -409,6 +423,14 @@ std::string UsageText() {
          "    --sheet FILE.png  also a contact sheet: each page rendered as a 320x240 grey\n"
          "                    thumbnail in rows of six, labelled with its name (--out\n"
          "                    may then be left out)\n"
+         "  export            the whole book as one document: every page's picture and\n"
+         "                    the words it draws as text, the index with its entries as\n"
+         "                    links, the charts and help; PAGE...: only these pages (0 to\n"
+         "                    77, help), painted as render paints them. At least one of:\n"
+         "    --pdf FILE      as a PDF, one page a part, the index's chapters as its\n"
+         "                    outline\n"
+         "    --html DIR      as web pages in DIR (made if missing), index.html first;\n"
+         "                    the arrow keys page as in folio\n"
          "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
 }
 

@@ -43,7 +43,9 @@ struct CommandLine {
   std::optional<std::string> out;           // render: --out DIR
   std::optional<std::string> sheet;         // render: --sheet FILE.png
   int scale = 0;                            // render: --scale N, 0 for 640x200
-  std::vector<std::string> pages;           // render: the PAGE arguments, as given
+  std::vector<std::string> pages;           // render, export: the PAGE arguments, as given
+  std::optional<std::string> pdf;           // export: --pdf FILE
+  std::optional<std::string> html;          // export: --html DIR
 };
 
 // The largest --scale: 640x480 a step, so 3840x2880 at most.
@@ -59,11 +61,11 @@ struct ParsedCommandLine {
 // is a command word (check, render, export, new) chooses that command; the
 // one plain argument after it, or the one argument that is not an option,
 // is the book, as --book would give it (for new, the folder to make). For
-// render, a plain argument that is all digits or "help" is a PAGE (a folder
-// of such a name is reached by a path, ./12), as is every plain argument
-// after the book. Each
-// option is accepted only by the commands it belongs to. Parsing stops at the first
-// bad argument; --help and --version seen before it still count.
+// render and export, a plain argument that is all digits or "help" is a
+// PAGE (a folder of such a name is reached by a path, ./12), as is every
+// plain argument after the book. Each option is accepted only by the
+// commands it belongs to. Parsing stops at the first bad argument; --help
+// and --version seen before it still count.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();

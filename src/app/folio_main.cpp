@@ -13,6 +13,7 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_statuses.h"
+#include "app/export_command.h"
 #include "app/folio_modules.h"
 #include "app/installed_book.h"
 #include "app/new_command.h"
@@ -44,9 +45,10 @@ struct CommandEntry {
   Subcommand command;
   CommandRunner run;
 };
-constexpr std::array<CommandEntry, 3> kCommandRunners{{
+constexpr std::array<CommandEntry, 4> kCommandRunners{{
     {Subcommand::kCheck, &RunCheckCommand},
     {Subcommand::kRender, &RunRenderCommand},
+    {Subcommand::kExport, &RunExportCommand},
     {Subcommand::kNew, &RunNewCommand},
 }};
 

@@ -20,15 +20,15 @@ namespace folio {
 
 namespace {
 
-// The window is named after the book's folder or archive, so that two open
-// books can be told apart.
-std::string WindowTitle(const std::filesystem::path& book) {
+// The name of the book's folder or archive, after which the window is
+// named, so that two open books can be told apart.
+std::string BookName(const std::filesystem::path& book) {
   std::error_code error;
   std::filesystem::path canonical = std::filesystem::weakly_canonical(book, error);
   if (error) canonical = book;
   std::string name = canonical.filename().string();
   if (name.empty()) name = canonical.string();
-  return "folio - " + name;
+  return name;
 }
 
 // The files of a book read whole from an archive or a disk image, or why
@@ -94,7 +94,8 @@ OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
                     const std::string& where, const std::filesystem::path& state_folder,
                     ModuleLoader& modules, bool read_only_folder) {
   OpenedBook opened;
-  opened.title = WindowTitle(path);
+  opened.name = BookName(path);
+  opened.title = "folio - " + opened.name;
   std::error_code error;
   const bool file = std::filesystem::is_regular_file(path, error);
   const bool folder = !file || (!HasArchiveSuffix(path) && !HasDiskImageSuffix(path));

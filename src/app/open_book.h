@@ -12,6 +12,7 @@ namespace folio {
 // The book a run reads, or why it cannot be opened.
 struct OpenedBook {
   std::unique_ptr<BookFiles> files;  // empty when the book cannot be opened
+  std::string name;                  // the book's folder or archive, without its path
   std::string title;                 // the window's title, after the folder or archive
   std::string error;                 // one line, without "folio: "
   int status = 0;                    // the exit status that goes with `error`

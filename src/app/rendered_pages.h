@@ -19,12 +19,25 @@ inline constexpr int kPictureCount = 79;
 // The picture number of a PAGE argument ("0" to "77", "help" in any case).
 std::optional<int> PictureNumber(std::string_view name);
 // Its name: the book file the viewer reads for it, and the label and file
-// name of its picture ("12", "help").
+// name of its picture ("12", "help", "goto").
 std::string PictureName(int number);
+
+// The PAGE arguments as picture numbers in book order, each once; the
+// first that names no picture in `bad`, with nothing returned.
+std::vector<int> WantedPictures(const std::vector<std::string>& names, std::string& bad);
+
+// Every picture the book has a file for, in book order.
+std::vector<int> BookPictures(const BookFiles& files);
+
+// "page 5 is not in the book in `where` (no file "5")" for the first of
+// `wanted` whose file the book lacks; nothing when it has them all.
+std::optional<std::string> MissingPicture(const BookFiles& files, const std::vector<int>& wanted,
+                                          const std::string& where);
 
 struct RenderedPage {
   int number = 0;
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers 0 and 1
+  std::vector<std::string> words;  // the lines its text commands drew, code page 437
 };
 
 // Paints the pictures `wanted` (numbers, each once, in book order) as a
@@ -35,5 +48,11 @@ struct RenderedPage {
 // only; pages the book lacks are passed over. A page whose script ends in
 // a run-time error throws it.
 std::vector<RenderedPage> PaintPictures(BookFiles& files, const std::vector<int>& wanted);
+
+// The index as a reader who opens it from the first page at the start sees
+// it while it waits for an entry: page 0 painted (when the book has it),
+// then GOTO. Its `number` is kIndexPicture. Throws as PaintPictures does.
+inline constexpr int kIndexPicture = kPictureCount;
+RenderedPage PaintIndexPicture(BookFiles& files);
 
 }  // namespace folio

@@ -42,8 +42,8 @@ int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& print
       setup.append_events = true;
     }
     // The installed sample book is read, never written.
-    OpenedBook opened = OpenCheckedBook(dropped, state_folder, modules,
-                                        sample_book && dropped == *sample_book);
+    OpenedBook opened =
+        OpenCheckedBook(dropped, state_folder, modules, sample_book && dropped == *sample_book);
     book = std::move(opened.files);
     problem = opened.error;
     host.NameBook(book ? opened.title : kNoBookTitle);

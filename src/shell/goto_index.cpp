@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "page/book_index.h"
-#include "page/paint_page.h"
 #include "platform/dos_string.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
+#include "shell/page_view.h"
 #include "shell/resume.h"
 #include "textdocs/chart_viewer.h"
 
@@ -24,15 +24,6 @@ const GotoEntry* FindEntry(std::string_view typed) {
     if (entry.typed == typed) return &entry;
   }
   return nullptr;
-}
-
-void PaintIndex(Viewer& viewer) {
-  Pc& pc = viewer.pc;
-  Surface& screen = pc.display.graphics;
-  screen.ClearDevice();
-  screen.Rectangle(0, 0, 639, 199);
-  screen.Rectangle(6, 3, 633, 196);
-  PaintPage(kGotoFileName, screen, pc.speaker, pc.files, viewer.state.page);
 }
 
 // The entry is typed blind until Enter; Esc and Q end the program. The byte
@@ -65,7 +56,7 @@ std::vector<std::string_view> ChartsOfTheIndex() {
 void GoToIndex(Viewer& viewer) {
   State& state = viewer.state;
   while (true) {
-    PaintIndex(viewer);
+    ShowIndexView(viewer.pc, viewer.state.page);
     const GotoEntry* entry = FindEntry(ReadEntry(viewer));
     // An empty or unknown entry goes back to the page shown before.
     if (entry == nullptr) return;

@@ -32,6 +32,14 @@ void ShowHelpView(Pc& pc, PageMemory& memory) {
   PaintPage(kHelpFileName, pc.display.graphics, pc.speaker, pc.files, memory);
 }
 
+void ShowIndexView(Pc& pc, PageMemory& memory) {
+  Surface& screen = pc.display.graphics;
+  screen.ClearDevice();
+  screen.Rectangle(0, 0, 639, 199);
+  screen.Rectangle(6, 3, 633, 196);
+  PaintPage(kGotoFileName, screen, pc.speaker, pc.files, memory);
+}
+
 void ShowPageAwaitingKey(Pc& pc, PageMemory& memory, int16_t page, uint8_t selected_button) {
   Surface& surface = pc.display.graphics;
   PrepareForCommand(surface);
@@ -43,6 +51,11 @@ void ShowPageAwaitingKey(Pc& pc, PageMemory& memory, int16_t page, uint8_t selec
 void ShowHelpAwaitingKey(Pc& pc, PageMemory& memory) {
   PrepareForCommand(pc.display.graphics);
   ShowHelpView(pc, memory);
+}
+
+void ShowIndexAwaitingKey(Pc& pc, PageMemory& memory) {
+  PrepareForCommand(pc.display.graphics);
+  ShowIndexView(pc, memory);
 }
 
 }  // namespace folio

@@ -15,6 +15,10 @@ void ShowPageView(Pc& pc, PageMemory& memory, int16_t page);
 // cleared and help painted, with no bar.
 void ShowHelpView(Pc& pc, PageMemory& memory);
 
+// The index as GOTO shows it: the screen cleared, a double frame around
+// it, and "goto" painted inside.
+void ShowIndexView(Pc& pc, PageMemory& memory);
+
 // What the screen shows while the menu waits for a key on `page`, reached
 // by a command from another page: the command's fill and colour, the page
 // view, the bar and the highlight of `selected_button`.
@@ -22,5 +26,9 @@ void ShowPageAwaitingKey(Pc& pc, PageMemory& memory, int16_t page, uint8_t selec
 
 // What the screen shows while help waits for a key, reached by its command.
 void ShowHelpAwaitingKey(Pc& pc, PageMemory& memory);
+
+// What the screen shows while the index waits for an entry, reached by its
+// command.
+void ShowIndexAwaitingKey(Pc& pc, PageMemory& memory);
 
 }  // namespace folio

@@ -70,20 +70,6 @@ void ScrollChart(ChartMemory& chart, TextConsole& console, uint8_t code) {
   }
 }
 
-// Fills the table from the start; entries past the file's length keep what
-// they held. Lines past the table's end are not stored (printing reads the
-// file itself).
-void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles& files) {
-  chart.file_name = std::string(chart_file);
-  TextReader chart_text = files.OpenText(chart.file_name, "chart file");
-  int16_t line_count = 0;
-  while (!chart_text.Eof() && line_count < kChartCapacity) {
-    chart.lines[static_cast<std::size_t>(line_count)] = chart_text.ReadLine();
-    ++line_count;
-  }
-  chart.line_count = line_count;
-}
-
 // Reads and acts on keys until the reader leaves the chart.
 void ChartKeyLoop(ChartMemory& chart, Pc& pc) {
   TextConsole& console = pc.display.text;
@@ -103,6 +89,17 @@ void ChartKeyLoop(ChartMemory& chart, Pc& pc) {
 }
 
 }  // namespace
+
+void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles& files) {
+  chart.file_name = std::string(chart_file);
+  TextReader chart_text = files.OpenText(chart.file_name, "chart file");
+  int16_t line_count = 0;
+  while (!chart_text.Eof() && line_count < kChartCapacity) {
+    chart.lines[static_cast<std::size_t>(line_count)] = chart_text.ReadLine();
+    ++line_count;
+  }
+  chart.line_count = line_count;
+}
 
 void ShowChart(std::string_view chart_file, ChartMemory& chart, Pc& pc) {
   // The text mode comes up cleared with the cursor at 1,1.

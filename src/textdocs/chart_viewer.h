@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/book_files.h"
 #include "platform/pc.h"
 #include "textdocs/chart_memory.h"
 
@@ -12,5 +13,12 @@ namespace folio {
 // finished print-out); returns with graphics mode entered again. The chart's
 // lines stay in `chart`.
 void ShowChart(std::string_view chart_file, ChartMemory& chart, Pc& pc);
+
+// Reads the chart file `chart_file` into `chart` as ShowChart does: the
+// table filled from the start, at most its 60 lines of at most 80
+// characters; entries past the file's length keep what they held, and lines
+// past the table's end are not stored (printing reads the file itself). A
+// file that cannot be read ends in its run-time error.
+void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles& files);
 
 }  // namespace folio

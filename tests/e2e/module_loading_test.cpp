@@ -202,5 +202,24 @@ TEST_F(NoModules, APdfPrinterEndsWithStatus69BeforeAnythingIsShown) {
   EXPECT_FALSE(fs::exists(dir_ / "book" / "resume"));
 }
 
+TEST_F(NoModules, AnExportToPdfEndsWithStatus69AndWritesNothing) {
+  const fs::path pdf = dir_ / "book.pdf";
+  const RunResult result = RunCopy({"export", (dir_ / "book").string(), "--pdf", pdf.string(),
+                                    "--html", (dir_ / "html").string()});
+  EXPECT_EQ(result.status, 69);
+  EXPECT_EQ(result.err, "folio: cannot make " + pdf.string() +
+                            ": folio's PDF writer cannot be loaded (" + LastPlace("folio-pdf.so") +
+                            ": cannot open shared object file: No such file or directory)\n");
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(dir_ / "html"));
+}
+
+TEST_F(NoModules, AnExportToWebPagesNeedsNone) {
+  const RunResult result =
+      RunCopy({"export", (dir_ / "book").string(), "--html", (dir_ / "html").string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::exists(dir_ / "html" / "index.html"));
+}
+
 }  // namespace
 }  // namespace folio::testing

@@ -24,14 +24,23 @@ cairo_status_t InitFont(cairo_scaled_font_t*, cairo_t*, cairo_font_extents_t* ex
   return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t RenderGlyph(cairo_scaled_font_t* scaled_font, unsigned long glyph, cairo_t* cr,
-                           cairo_text_extents_t* extents) {
+// The glyph's cell in font space, the same for every glyph.
+void SetCellExtents(cairo_text_extents_t* extents) {
   extents->x_bearing = 0;
   extents->y_bearing = -static_cast<double>(kBaselineRow) / kGlyphRows;
   extents->width = kDotFontAdvance;
   extents->height = 1.0;
   extents->x_advance = kDotFontAdvance;
   extents->y_advance = 0;
+}
+
+bool IsLit(const Glyph16& rows, int row, int column) {
+  return (rows[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
+}
+
+cairo_status_t RenderDotGlyph(cairo_scaled_font_t* scaled_font, unsigned long glyph, cairo_t* cr,
+                              cairo_text_extents_t* extents) {
+  SetCellExtents(extents);
   if (glyph > 255) return CAIRO_STATUS_SUCCESS;
 
   // Font space is stretched to the character's cell; the dots stay round by
@@ -42,7 +51,7 @@ cairo_status_t RenderGlyph(cairo_scaled_font_t* scaled_font, unsigned long glyph
   const Glyph16& rows = Vga16Glyph(static_cast<uint8_t>(glyph));
   for (int row = 0; row < kGlyphRows; ++row) {
     for (int column = 0; column < kGlyphColumns; ++column) {
-      if ((rows[row] & (0x80 >> column)) == 0) continue;
+      if (!IsLit(rows, row, column)) continue;
       cairo_save(cr);
       cairo_translate(cr, (column + 0.5) * kDotFontAdvance / kGlyphColumns,
                       (row + 0.5 - kBaselineRow) / kGlyphRows);
@@ -56,13 +65,43 @@ cairo_status_t RenderGlyph(cairo_scaled_font_t* scaled_font, unsigned long glyph
   return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
+// Each run of lit pixels along a row one rectangle, so that neighbours
+// join without seams.
+cairo_status_t RenderSquareGlyph(cairo_scaled_font_t*, unsigned long glyph, cairo_t* cr,
+                                 cairo_text_extents_t* extents) {
+  SetCellExtents(extents);
+  if (glyph > 255) return CAIRO_STATUS_SUCCESS;
+  constexpr double kPixelWidth = kDotFontAdvance / kGlyphColumns;
+  constexpr double kPixelHeight = 1.0 / kGlyphRows;
+  const Glyph16& rows = Vga16Glyph(static_cast<uint8_t>(glyph));
+  for (int row = 0; row < kGlyphRows; ++row) {
+    int column = 0;
+    while (column < kGlyphColumns) {
+      if (!IsLit(rows, row, column)) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < kGlyphColumns && IsLit(rows, row, column)) ++column;
+      cairo_rectangle(cr, first * kPixelWidth, (row - kBaselineRow) * kPixelHeight,
+                      (column - first) * kPixelWidth, kPixelHeight);
+    }
+  }
+  cairo_fill(cr);
+  return CAIRO_STATUS_SUCCESS;
+}
 
-cairo_font_face_t* CreateDotFontFace() {
+cairo_font_face_t* CreateFace(cairo_user_scaled_font_render_glyph_func_t render) {
   cairo_font_face_t* face = cairo_user_font_face_create();
   cairo_user_font_face_set_init_func(face, InitFont);
-  cairo_user_font_face_set_render_glyph_func(face, RenderGlyph);
+  cairo_user_font_face_set_render_glyph_func(face, render);
   return face;
 }
+
+}  // namespace
+
+cairo_font_face_t* CreateDotFontFace() { return CreateFace(RenderDotGlyph); }
+
+cairo_font_face_t* CreateScreenFontFace() { return CreateFace(RenderSquareGlyph); }
 
 }  // namespace folio

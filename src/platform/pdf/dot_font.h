@@ -11,6 +11,10 @@ namespace folio {
 // a line's height. The caller owns the face.
 cairo_font_face_t* CreateDotFontFace();
 
+// The same glyphs as the screen shows them: each lit pixel a square that
+// fills its place in the cell.
+cairo_font_face_t* CreateScreenFontFace();
+
 // Half a unit: text extraction takes a Type 3 font's size from its glyphs'
 // widths against a typical letter's half an em, so this width makes the
 // text's size the line's height.

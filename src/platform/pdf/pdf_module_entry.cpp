@@ -1,11 +1,12 @@
 // The entry of the PDF module, the shared library that holds the PDF
-// printer and the drawing library behind it.
+// printer, the book's PDF and the drawing library behind them.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/pdf/book_pdf.h"
 #include "platform/pdf/pdf_printer.h"
 #include "platform/pdf_module.h"
 
@@ -18,6 +19,9 @@ class CairoPdfModule final : public PdfModule {
   std::unique_ptr<Printer> MakePdfPrinter(std::filesystem::path path,
                                           std::string shown_name) const override {
     return folio::MakePdfPrinter(std::move(path), std::move(shown_name));
+  }
+  std::optional<std::string> BookPdf(const BookDocument& book, std::string& error) const override {
+    return folio::BookPdf(book, error);
   }
 };
 
