@@ -20,7 +20,8 @@ constexpr const char* kNoBookTitle = "folio";
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
                      const std::filesystem::path& state_folder, ModuleLoader& modules,
                      const std::optional<std::filesystem::path>& sample_book, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, BookWatch* watch) {
+  setup.watch = watch;
   std::string problem;  // why the last book chosen could not be read
   for (;;) {
     std::filesystem::path dropped;
@@ -42,11 +43,12 @@ int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& print
       setup.append_events = true;
     }
     // The installed sample book is read, never written.
-    OpenedBook opened = OpenCheckedBook(dropped, state_folder, modules,
-                                        sample_book && dropped == *sample_book);
+    OpenedBook opened =
+        OpenCheckedBook(dropped, state_folder, modules, sample_book && dropped == *sample_book);
     book = std::move(opened.files);
     problem = opened.error;
     host.NameBook(book ? opened.title : kNoBookTitle);
+    if (book && watch != nullptr) watch->Follow(opened);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,13 +26,24 @@ class Keyboard {
   // here and its scan code on the next call. Ctrl+Break throws CtrlBreakExit.
   uint8_t ReadKey();
 
+  // --watch: told the name of each book file that changes on disk while a
+  // real key is awaited (see BookFileChanged); nothing is told when empty.
+  using ChangeListener = std::function<void(const std::string& name)>;
+  // The listener from now on; returns the one before, for whoever sets one
+  // to put back.
+  ChangeListener ListenForChanges(ChangeListener listener);
+
  private:
+  // The host's next key; changes told to the listener meanwhile.
+  Key WaitHostKey();
+
   Host& host_;
   const Display& display_;
   std::deque<Key> script_;
   ShotWriter* shots_;
   int keys_read_ = 0;
   std::optional<uint8_t> pending_;
+  ChangeListener change_listener_;
 };
 
 // "a".."z" to "A".."Z"; every other byte unchanged.

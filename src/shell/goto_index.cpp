@@ -8,6 +8,7 @@
 #include "platform/dos_string.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
+#include "shell/live_view.h"
 #include "shell/resume.h"
 #include "textdocs/chart_viewer.h"
 
@@ -65,8 +66,12 @@ std::vector<std::string_view> ChartsOfTheIndex() {
 void GoToIndex(Viewer& viewer) {
   State& state = viewer.state;
   while (true) {
-    PaintIndex(viewer);
-    const GotoEntry* entry = FindEntry(ReadEntry(viewer));
+    const GotoEntry* entry = nullptr;
+    {
+      // The entry typed so far is kept when the index is painted again.
+      const LiveView index(viewer, kGotoFileName, [&viewer] { PaintIndex(viewer); });
+      entry = FindEntry(ReadEntry(viewer));
+    }
     // An empty or unknown entry goes back to the page shown before.
     if (entry == nullptr) return;
     if (entry->chart.empty()) {

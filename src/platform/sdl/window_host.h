@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/folder_watch.h"
 #include "platform/host.h"
 #include "platform/window_look.h"
 
@@ -15,8 +16,10 @@ using PresentObserver = std::function<void()>;
 
 // The host of a run with a window, keyboard and speaker, the picture shown
 // as `look` says; nullptr with `error` saying why when no display can be
-// opened.
+// opened. A folder is watched (--watch) with the kernel's file notification
+// unless `start_watch` says otherwise.
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
-                                     std::string& error, PresentObserver after_present = nullptr);
+                                     std::string& error, PresentObserver after_present = nullptr,
+                                     FolderWatchStarter start_watch = nullptr);
 
 }  // namespace folio
