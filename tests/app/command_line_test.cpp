@@ -30,7 +30,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(result.err, "");
   for (const char* option :
        {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots", "--events",
-        "--printer", "--monitor", "--scaling", "--help", "--version"}) {
+        "--printer", "--monitor", "--scaling", "--watch", "--help", "--version"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -78,6 +78,8 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
       {"monitor without a value", {"--headless", "--monitor"}, "--monitor"},
       {"unknown scaling", {"--headless", "--scaling", "integer"}, "smooth or sharp"},
       {"scaling given twice", {"--scaling=sharp", "--headless", "--scaling=sharp"}, "--scaling"},
+      {"watch without a window", {"--watch", "--headless"}, "--watch"},
+      {"watch with a value", {"--headless", "--watch=yes"}, "--watch"},
   };
   for (const Refusal& refusal : refusals) {
     TempDir scratch;
