@@ -18,15 +18,23 @@ void BookWatch::Follow(const OpenedBook& book) {
   title_ = book.title;
   failure_.clear();
   const std::string where = book.files ? book.files->Where() : book.title;
+  std::string error;
   if (book.folder.empty()) {
+    // The folder of a book read before is no longer the one shown.
+    host_.WatchFolder({}, error);
     err_ << "folio: --watch: " << where
          << " was read whole when opened: changes to it are not shown\n"
          << std::flush;
     return;
   }
-  std::string error;
   if (!host_.WatchFolder(book.folder, error))
     err_ << "folio: --watch: cannot watch " << where << ": " << error << '\n' << std::flush;
+}
+
+void BookWatch::Stop() {
+  std::string error;
+  host_.WatchFolder({}, error);
+  failure_.clear();
 }
 
 void BookWatch::Failed(const RunTimeError& error) {

@@ -20,6 +20,8 @@ class BookWatch final : public WatchReport {
   // whole into memory, or a folder the host cannot watch, is said so in one
   // line on `err`, and the run goes on without watching.
   void Follow(const OpenedBook& book);
+  // Watches nothing from now on (no book is open).
+  void Stop();
 
   void Failed(const RunTimeError& error) override;
   void Loaded() override;

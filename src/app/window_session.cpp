@@ -48,7 +48,13 @@ int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& print
     book = std::move(opened.files);
     problem = opened.error;
     host.NameBook(book ? opened.title : kNoBookTitle);
-    if (book && watch != nullptr) watch->Follow(opened);
+    if (watch != nullptr) {
+      if (book) {
+        watch->Follow(opened);
+      } else {
+        watch->Stop();
+      }
+    }
   }
 }
 

@@ -40,7 +40,8 @@ class Host {
   virtual void NameBook(const std::string& /*title*/) {}
   // --watch: from now on WaitKey also ends, by throwing BookFileChanged,
   // when a file in `folder` changes on disk; the folder watched before is
-  // no longer. False with `error` saying why when this host cannot watch.
+  // no longer, and an empty `folder` only ends that. False with `error`
+  // saying why when this host cannot watch.
   virtual bool WatchFolder(const std::filesystem::path& /*folder*/, std::string& error) {
     error = "only a window shows changes";
     return false;

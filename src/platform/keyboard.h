@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/display.h"
 #include "platform/host.h"
@@ -44,6 +45,21 @@ class Keyboard {
   int keys_read_ = 0;
   std::optional<uint8_t> pending_;
   ChangeListener change_listener_;
+};
+
+// --watch: `listener` is told of changes while this lives; the listener
+// before it is put back after.
+class ScopedChangeListener {
+ public:
+  ScopedChangeListener(Keyboard& keyboard, Keyboard::ChangeListener listener)
+      : keyboard_(keyboard), outer_(keyboard.ListenForChanges(std::move(listener))) {}
+  ~ScopedChangeListener() { keyboard_.ListenForChanges(std::move(outer_)); }
+  ScopedChangeListener(const ScopedChangeListener&) = delete;
+  ScopedChangeListener& operator=(const ScopedChangeListener&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  Keyboard::ChangeListener outer_;
 };
 
 // "a".."z" to "A".."Z"; every other byte unchanged.

@@ -19,13 +19,8 @@ LiveView::LiveView(Viewer& viewer, std::string_view file, Paint paint, Paint fin
     return;
   }
   screen_before_.emplace(pc_.display.graphics);
-  outer_listener_ =
-      pc_.keyboard.ListenForChanges([this](const std::string& name) { Changed(name); });
+  listening_.emplace(pc_.keyboard, [this](const std::string& name) { Changed(name); });
   Show();
-}
-
-LiveView::~LiveView() {
-  if (screen_before_) pc_.keyboard.ListenForChanges(std::move(outer_listener_));
 }
 
 void LiveView::Show() {

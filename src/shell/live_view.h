@@ -24,7 +24,6 @@ class LiveView {
  public:
   using Paint = std::function<void()>;
   LiveView(Viewer& viewer, std::string_view file, Paint paint, Paint finish = nullptr);
-  ~LiveView();
   LiveView(const LiveView&) = delete;
   LiveView& operator=(const LiveView&) = delete;
 
@@ -41,7 +40,7 @@ class LiveView {
   // As they were before the view was first painted (only when watching).
   std::optional<Surface> screen_before_;
   PageMemory memory_before_;
-  Keyboard::ChangeListener outer_listener_;
+  std::optional<ScopedChangeListener> listening_;
 };
 
 }  // namespace folio

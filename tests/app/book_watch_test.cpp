@@ -46,7 +46,8 @@ TEST(BookWatchTest, ABookInAFolderIsWatchedThereAndOneInMemorySaysItIsNot) {
   archive.files = std::make_unique<MemoryBookFiles>(TestBookFiles(), "book.zip");
   archive.title = "folio - book.zip";
   watch.Follow(archive);
-  EXPECT_EQ(host.watched_folders.size(), 1u);
+  EXPECT_EQ(host.watched_folders, (std::vector<fs::path>{"/books/bike", ""}))
+      << "the folder before is watched no more";
   EXPECT_EQ(err.str(),
             "folio: --watch: book.zip was read whole when opened: changes to it are not shown\n");
 

@@ -739,6 +739,10 @@ TEST_F(WindowTest, AChangeInTheWatchedFolderEndsTheWaitForAKeyWithItsName) {
   ASSERT_TRUE(watches.Change("goto"));
   ASSERT_TRUE(host->WatchFolder("/books/second", error)) << error;
   EXPECT_EQ(watches.Folders(), (std::vector<fs::path>{"/books/first", "/books/second"}));
+  // No folder: watching ends.
+  ASSERT_TRUE(host->WatchFolder({}, error)) << error;
+  EXPECT_FALSE(watches.Change("12")) << "no watch is alive";
+  EXPECT_EQ(watches.Folders().size(), 2u);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);

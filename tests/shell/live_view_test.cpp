@@ -27,6 +27,24 @@ namespace {
 using Book = std::map<std::string, std::string, std::less<>>;
 using Pixels = std::array<uint8_t, kScreenWidth * kScreenHeight>;
 
+// What the monitor shows: the graphics screen's pixels and the text
+// screen's rows (the one not shown is kept as it was).
+struct Screen {
+  Pixels pixels{};
+  std::string text;
+  friend bool operator==(const Screen&, const Screen&) = default;
+};
+
+Screen ScreenOf(const Display& display) {
+  Screen screen{display.graphics.Pixels(), {}};
+  for (int row = 1; row <= TextConsole::kRows; ++row)
+    screen.text += display.text.RowText(row) + "\n";
+  return screen;
+}
+
+// Only the text, which gtest prints readably.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.text; }
+
 // What the viewer is told of the files on screen.
 class RecordingWatch final : public WatchReport {
  public:
@@ -44,7 +62,7 @@ std::vector<ReaderAction> Keys(std::string_view script) {
 }
 
 struct Watched {
-  Pixels screen{};
+  Screen screen;
   RecordingWatch watch;
   int status = -1;
 };
@@ -62,17 +80,17 @@ void RunWatched(Book book, const std::vector<ReaderAction>& actions, Watched& ru
   } catch (const ProgramExit& ending) {
     run.status = ending.Status();
   }
-  run.screen = memory.pc.display.graphics.Pixels();
+  run.screen = ScreenOf(memory.pc.display);
 }
 
 // The screen a headless run of `keys` over `book` ends on.
-Pixels HeadlessScreen(Book book, std::string_view keys) {
+Screen HeadlessScreen(Book book, std::string_view keys) {
   MemoryPc memory(keys, std::move(book));
   try {
     RunViewer(memory.pc);
   } catch (const KeyScriptEnded&) {
   }
-  return memory.pc.display.graphics.Pixels();
+  return ScreenOf(memory.pc.display);
 }
 
 std::vector<ReaderAction> Then(std::vector<ReaderAction> actions,
@@ -101,6 +119,13 @@ Book WithCapitalName(const std::string& name) {
 }
 
 const std::string kEdited = MarkedPage(51, "EDITED");
+
+// A chart of `lines` lines, each naming itself.
+std::string Chart(int lines) {
+  std::string chart;
+  for (int line = 1; line <= lines; ++line) chart += "edited line " + std::to_string(line) + "\n";
+  return Dos(chart);
+}
 // Pages that leave the next one a fill pattern, and one that fills with it.
 const std::string kPatternNine = Dos("choose fill: 9\nte   10/10\nNINE\n~\n");
 const std::string kNoPattern = Dos("te   10/10\nNONE\n~\n");
@@ -136,6 +161,19 @@ TEST(LiveViewTest, TheViewOnScreenIsPaintedAgainAsIfTheNewFileHadBeenThereAllAlo
        "2{Enter}",
        false},
       {"a page, when any file may have changed", TestBookFiles(), "{Down}", {"1", kEdited, ""}, ""},
+      // Index entry 14 opens the chart "parts", of 60 lines.
+      {"a chart scrolled down", TestBookFiles(), "g14{Enter}{PgDn}", {"parts", Chart(50)}, ""},
+      {"a chart scrolled past the new one's end",
+       TestBookFiles(),
+       "g14{Enter}{End}",
+       {"parts", Chart(30)},
+       ""},
+      {"a chart, then the index again",
+       TestBookFiles(),
+       "g14{Enter}",
+       {"parts", Chart(3)},
+       "{Esc}",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,6 +214,14 @@ TEST(LiveViewTest, AFileThatFailsIsToldAndTheRunGoesOnUntilItLoads) {
   EXPECT_EQ(turned.watch.failures,
             std::vector<std::string>{"page file \"1\" not found in the book in memory"});
   EXPECT_EQ(turned.screen, HeadlessScreen(TestBookFiles(), "{Down}{Down}"));
+
+  // A chart missing when the index opens it: told, and shown once saved.
+  Watched chart;
+  RunWatched(With(TestBookFiles(), "parts", std::nullopt),
+             Then(Keys("g14{Enter}"), {ChangeFile{"parts", Chart(5)}}), chart);
+  EXPECT_EQ(chart.watch.failures,
+            std::vector<std::string>{"chart file \"parts\" not found in the book in memory"});
+  EXPECT_EQ(chart.screen, HeadlessScreen(With(TestBookFiles(), "parts", Chart(5)), "g14{Enter}"));
 }
 
 TEST(LiveViewTest, WithoutWatchingAMissingPageEndsTheRun) {

@@ -95,7 +95,7 @@ class RecordingHost : public Host {
   std::vector<std::string> text_screens;   // each text screen a key was waited for on
   std::vector<std::string> titles;         // the books named, in order
   std::vector<std::string> fatal_reports;  // report and cause of each
-  std::vector<std::filesystem::path> watched_folders;
+  std::vector<std::filesystem::path> watched_folders;  // an empty one: watching ended
   // The book ChangeFile writes to; none when only the change is told.
   MemoryBookFiles* disk = nullptr;
 

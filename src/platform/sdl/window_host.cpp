@@ -186,6 +186,7 @@ class WindowHost final : public Host {
     // The old watch's thread is gone before its changes are forgotten.
     watch_.reset();
     changed_.Clear();
+    if (folder.empty()) return true;
     // Told on the watch's thread: the change waits for WaitKey, which an
     // event of no other meaning wakes.
     watch_ = start_watch_(
