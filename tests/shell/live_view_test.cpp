@@ -118,7 +118,7 @@ Book WithCapitalName(const std::string& name) {
   return book;
 }
 
-const std::string kEdited = MarkedPage(51, "EDITED");
+std::string Edited() { return MarkedPage(51, "EDITED"); }
 
 // A chart of `lines` lines, each naming itself.
 std::string Chart(int lines) {
@@ -127,9 +127,9 @@ std::string Chart(int lines) {
   return Dos(chart);
 }
 // Pages that leave the next one a fill pattern, and one that fills with it.
-const std::string kPatternNine = Dos("choose fill: 9\nte   10/10\nNINE\n~\n");
-const std::string kNoPattern = Dos("te   10/10\nNONE\n~\n");
-const std::string kFilledBox = Dos("rectangle 100/50/300/150\nflood 200/100\n");
+std::string PatternNine() { return Dos("choose fill: 9\nte   10/10\nNINE\n~\n"); }
+std::string NoPattern() { return Dos("te   10/10\nNONE\n~\n"); }
+std::string FilledBox() { return Dos("rectangle 100/50/300/150\nflood 200/100\n"); }
 
 struct Case {
   const char* what;
@@ -141,26 +141,30 @@ struct Case {
 };
 
 TEST(LiveViewTest, TheViewOnScreenIsPaintedAgainAsIfTheNewFileHadBeenThereAllAlong) {
-  const Book pattern_book = With(With(TestBookFiles(), "1", kPatternNine), "2", kFilledBox);
+  const Book pattern_book = With(With(TestBookFiles(), "1", PatternNine()), "2", FilledBox());
   const std::vector<Case> cases{
-      {"a page, its highlight moved", TestBookFiles(), "{Down}{Right}", {"1", kEdited}, ""},
+      {"a page, its highlight moved", TestBookFiles(), "{Down}{Right}", {"1", Edited()}, ""},
       {"a page that left a fill pattern, then the next",
        pattern_book,
        "{Down}",
-       {"1", kNoPattern},
+       {"1", NoPattern()},
        "{Down}",
        false},
-      {"help", TestBookFiles(), "{Down}{F1}", {"help", kEdited}, ""},
-      {"help spelt in capitals", WithCapitalName("help"), "{F1}", {"HELP", kEdited}, ""},
-      {"the index", TestBookFiles(), "g", {"goto", kEdited}, ""},
+      {"help", TestBookFiles(), "{Down}{F1}", {"help", Edited()}, ""},
+      {"help spelt in capitals", WithCapitalName("help"), "{F1}", {"HELP", Edited()}, ""},
+      {"the index", TestBookFiles(), "g", {"goto", Edited()}, ""},
       // Entry 12 leads to page 54; 2, to page 5.
       {"the index, with an entry half typed",
        TestBookFiles(),
        "g1",
-       {"goto", kEdited},
+       {"goto", Edited()},
        "2{Enter}",
        false},
-      {"a page, when any file may have changed", TestBookFiles(), "{Down}", {"1", kEdited, ""}, ""},
+      {"a page, when any file may have changed",
+       TestBookFiles(),
+       "{Down}",
+       {"1", Edited(), ""},
+       ""},
       // Index entry 14 opens the chart "parts", of 60 lines.
       {"a chart scrolled down", TestBookFiles(), "g14{Enter}{PgDn}", {"parts", Chart(50)}, ""},
       {"a chart scrolled past the new one's end",
@@ -192,7 +196,7 @@ TEST(LiveViewTest, TheViewOnScreenIsPaintedAgainAsIfTheNewFileHadBeenThereAllAlo
 TEST(LiveViewTest, AChangeToAFileNotOnScreenPaintsNothing) {
   Watched run;
   RunWatched(TestBookFiles(),
-             Then(Keys("{Down}"), {ChangeFile{"2", kEdited}, ChangeFile{"help", kEdited}}), run);
+             Then(Keys("{Down}"), {ChangeFile{"2", Edited()}, ChangeFile{"help", Edited()}}), run);
   EXPECT_EQ(run.screen, HeadlessScreen(TestBookFiles(), "{Down}"));
   EXPECT_EQ(run.watch.loads, 2) << "page 0, then page 1, each once";
 }
@@ -201,11 +205,11 @@ TEST(LiveViewTest, AFileThatFailsIsToldAndTheRunGoesOnUntilItLoads) {
   Watched run;
   RunWatched(TestBookFiles(),
              Then(Keys("{Down}"), {ChangeFile{"1", std::nullopt}, ChangeFile{"1", std::nullopt},
-                                   ChangeFile{"1", kEdited}}),
+                                   ChangeFile{"1", Edited()}}),
              run);
   ASSERT_EQ(run.watch.failures.size(), 2u);
   EXPECT_EQ(run.watch.failures[0], "page file \"1\" not found in the book in memory");
-  EXPECT_EQ(run.screen, HeadlessScreen(With(TestBookFiles(), "1", kEdited), "{Down}"));
+  EXPECT_EQ(run.screen, HeadlessScreen(With(TestBookFiles(), "1", Edited()), "{Down}"));
   EXPECT_EQ(run.status, 0) << "the window was closed";
 
   // A page missing when the reader turns to it: told, and the keys go on.
