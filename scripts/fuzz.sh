@@ -45,6 +45,7 @@ fuzzers=(
   fat_image_fuzzer:fat_image
   dot_matrix_paper_fuzzer:dot_matrix
   book_check_fuzzer:page
+  screen_reader_fuzzer:page
   inotify_events_fuzzer:inotify_events
 )
 

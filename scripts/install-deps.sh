@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ccache
-  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev libcairo2-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev libcairo2-dev libspeechd-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   console-setup-linux hershey-fonts-data
-  xvfb xdotool imagemagick hyperfine
+  xvfb xdotool xclip imagemagick hyperfine
   zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils
   clang libclang-rt-dev
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info

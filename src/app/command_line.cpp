@@ -26,7 +26,8 @@ enum class OptionId {
   kSheet,
   kScale,
   kMonitor,
-  kScaling
+  kScaling,
+  kSpeak
 };
 
 // The commands an option belongs to, one bit each.
@@ -45,7 +46,7 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 17> kOptions{{
+constexpr std::array<OptionSpec, 18> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -58,6 +59,7 @@ constexpr std::array<OptionSpec, 17> kOptions{{
     {"--printer", OptionId::kPrinter, true, kViewer},
     {"--monitor", OptionId::kMonitor, true, kViewer},
     {"--scaling", OptionId::kScaling, true, kViewer},
+    {"--speak", OptionId::kSpeak, false, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
     {"--out", OptionId::kOut, true, kRender},
@@ -194,6 +196,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.watch;
     case OptionId::kFix:
       return &options.fix;
+    case OptionId::kSpeak:
+      return &options.speak;
     default:
       return nullptr;
   }
@@ -391,6 +395,9 @@ std::string UsageText() {
          "                    multiples past the window, then reduced: hard pixel edges)\n"
          "                    Neither changes shots, events or printing; both are accepted\n"
          "                    with --headless, where they do nothing\n"
+         "  --speak           read the screen aloud through speech-dispatcher as the window\n"
+         "                    shows it (Ctrl+Shift+S switches it on and off); accepted\n"
+         "                    with --headless, where it does nothing\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"

@@ -36,6 +36,9 @@ struct CommandLine {
   // --monitor, --scaling: how the window shows the picture. Accepted with
   // --headless too, where there is no window for them to change.
   WindowLook look;
+  // --speak: the window reads the screen aloud. Accepted with --headless,
+  // which has no sound device.
+  bool speak = false;
   CheckFormat format = CheckFormat::kText;  // check: --format text|json
   bool fix = false;                         // check: --fix
   std::optional<std::string> out;           // render: --out DIR

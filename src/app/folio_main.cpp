@@ -23,6 +23,7 @@
 #include "app/run_printer.h"
 #include "app/run_setup.h"
 #include "app/window_session.h"
+#include "app/window_speech_setup.h"
 #include "platform/headless/headless_host.h"
 #include "platform/shared_module_loader.h"
 #include "platform/window_module.h"
@@ -60,14 +61,14 @@ CommandRunner FindRunner(Subcommand command) {
 
 // The window, or why there is none: no display, or no window module.
 std::unique_ptr<Host> OpenWindow(const std::string& title, const WindowLook& look,
-                                 ModuleLoader& modules, std::string& error) {
+                                 WindowSpeech speech, ModuleLoader& modules, std::string& error) {
   std::string why;
   const WindowModule* window = LoadModule<WindowModule>(modules, why);
   if (window == nullptr) {
     error = "no window can be opened: folio's window module cannot be loaded (" + why + ")";
     return nullptr;
   }
-  std::unique_ptr<Host> host = window->MakeWindowHost(title, look, why);
+  std::unique_ptr<Host> host = window->MakeWindowHost(title, look, std::move(speech), why);
   if (!host) error = "no display could be opened (" + why + ")";
   return host;
 }
@@ -131,7 +132,9 @@ int FolioMain(int argc, char** argv) {
       HeadlessHost host;
       return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
     }
-    std::unique_ptr<Host> host = OpenWindow(book.title, parsed.options.look, modules, error);
+    std::unique_ptr<Host> host =
+        OpenWindow(book.title, parsed.options.look,
+                   WindowSpeechSetup(parsed.options.speak, modules, std::cerr), modules, error);
     if (!host) {
       // With no window for the start screen, the line says there is no book.
       if (refusal) return Fail(refusal->message, refusal->status);

@@ -20,6 +20,7 @@ void TextConsole::ClrScr() {
   cells_.fill(kBlank);
   column_ = 1;
   row_ = 1;
+  ++clears_;
 }
 
 void TextConsole::GotoXY(int column, int row) {

@@ -27,6 +27,9 @@ class TextConsole {
   uint8_t CharAt(int column, int row) const;
   // The row's 80 bytes with the trailing blanks removed.
   std::string RowText(int row) const;
+  // How often the screen has been cleared: a question asked again on a
+  // cleared screen is a new screen even when it reads the same.
+  uint32_t Clears() const { return clears_; }
 
  private:
   void Put(uint8_t byte);
@@ -35,6 +38,7 @@ class TextConsole {
   std::array<uint8_t, kColumns * kRows> cells_{};
   int column_ = 1;
   int row_ = 1;
+  uint32_t clears_ = 0;
 };
 
 }  // namespace folio

@@ -1,6 +1,7 @@
 #include "platform/whole_file_replace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string_view bytes,
                                 bool synced) {
   using Step = ReplaceOutcome::Step;
+  // The new file takes the old one's permissions: an author's page that was
+  // group-writable or read-only to others stays so after --fix.
+  struct stat old_file {};
+  const bool replaces = ::stat(target.c_str(), &old_file) == 0;
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -42,6 +47,11 @@ ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string
   }
   if (fd < 0) return {Step::kCreate, EEXIST};
   FileDescriptor file(fd);
+  if (replaces && ::fchmod(file.Get(), old_file.st_mode & 07777) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return {Step::kWrite, error};
+  }
   const bool written = WriteAll(file.Get(), bytes) && (!synced || ::fsync(file.Get()) == 0);
   const int write_error = errno;
   const bool closed = file.Close();

@@ -17,7 +17,8 @@ struct ReplaceOutcome {
 // Replaces `target` with a file holding `bytes`: they go to a fresh file
 // beside it, synced to the disk unless `synced` is false (files that can be
 // made again), which then takes its place in one rename, so a reader sees
-// the old file or the new one, never half of one. A failure at any step
+// the old file or the new one, never half of one. The new file keeps
+// the permissions of the one it replaces. A failure at any step
 // leaves the old file and no temporary.
 ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string_view bytes,
                                 bool synced = true);

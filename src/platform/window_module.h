@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/window_look.h"
+#include "platform/window_speech.h"
 
 namespace folio {
 
@@ -14,12 +15,13 @@ class WindowModule {
  public:
   static constexpr const char* kModule = "folio-window";
   static constexpr const char* kEntry = "folio_window_module";
-  static constexpr int kRevision = 2;
+  static constexpr int kRevision = 3;
 
-  // A host with its window open, showing the picture as `look` says;
-  // nullptr with `error` saying why when no display can be opened.
+  // A host with its window open, showing the picture as `look` says and
+  // reading it aloud as `speech` says; nullptr with `error` saying why when
+  // no display can be opened.
   virtual std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
-                                               std::string& error) const = 0;
+                                               WindowSpeech speech, std::string& error) const = 0;
 
  protected:
   // The module's interface is a constant of the module's, never deleted.

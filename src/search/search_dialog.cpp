@@ -6,6 +6,7 @@
 
 #include "platform/dos_string.h"
 #include "platform/key.h"
+#include "platform/screen_words.h"
 
 namespace folio {
 
@@ -62,6 +63,19 @@ void DrawText(Surface& screen, const PlacedText& placed) {
   screen.OutTextXY(placed.x, placed.y, placed.text);
 }
 
+void KeepEntryWords(ScreenWords& words, const std::string& shown_entry) {
+  words.dialog = std::string(kPrompt.text) + shown_entry;
+}
+
+// The dialog's words as a reader takes them in: the title, the guides from
+// the top down, and the prompt's line last, where the typing goes.
+void KeepDialogWords(ScreenWords& words, const std::string& shown_entry, bool no_match) {
+  words.AddDrawn(kTitle.text);
+  if (no_match) words.AddDrawn(kNoMatch.text);
+  for (const PlacedText& text : kGuideTexts) words.AddDrawn(text.text);
+  KeepEntryWords(words, shown_entry);
+}
+
 void DrawDialog(Surface& screen, const std::string& search_phrase) {
   DrawFrame(screen, kScreenFrame);
   DrawFrame(screen, kInnerFrame);
@@ -102,6 +116,7 @@ void SearchDialog(std::string& search_phrase, SearchSession& session, Surface& s
   screen.SetFillStyle(kSolidFill, 0);
   DrawDialog(screen, search_phrase);
   if (session.search_exhausted) DrawNoMatchBox(screen);
+  KeepDialogWords(screen.Words(), search_phrase, session.search_exhausted);
 
   std::string entry;
   while (session.search_key != kEnterKey && session.search_key != kEscKey) {
@@ -110,6 +125,7 @@ void SearchDialog(std::string& search_phrase, SearchSession& session, Surface& s
     EditEntry(entry, session.search_key);
     screen.Bar(kEntryField.x1, kEntryField.y1, kEntryField.x2, kEntryField.y2);
     screen.OutTextXY(kEntryX, kEntryY, entry);
+    KeepEntryWords(screen.Words(), entry);
   }
 
   if (!entry.empty()) {

@@ -1,6 +1,8 @@
 #include "shell/colour_picker.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/key.h"
 
@@ -10,14 +12,26 @@ namespace {
 
 constexpr int16_t kColourCount = 16;
 
+constexpr std::string_view kInstructions[] = {
+    "     Use the up or down arrow keys to change color,",
+    "              press <Enter> when done.",
+};
+
 void DrawPickerBox(Surface& screen) {
   screen.SetFillStyle(kSolidFill, 0);
   screen.Bar(93, 86, 547, 114);
   screen.SetLineStyle(kSolidLine, 0, kThickWidth);
   screen.Rectangle(93, 86, 547, 114);
   screen.SetLineStyle(kSolidLine, 0, kNormWidth);
-  screen.OutTextXY(98, 91, "     Use the up or down arrow keys to change color,");
-  screen.OutTextXY(98, 101, "              press <Enter> when done.");
+  screen.OutTextXY(98, 91, kInstructions[0]);
+  screen.OutTextXY(98, 101, kInstructions[1]);
+  // The box's words as one line, over the page's until it is painted again.
+  std::string& dialog = screen.Words().dialog;
+  dialog.clear();
+  for (std::string_view line : kInstructions) {
+    if (!dialog.empty()) dialog += ' ';
+    dialog += line.substr(line.find_first_not_of(' '));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "shell/menu_bar.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "shell/menu_buttons.h"
 
 namespace folio {
@@ -17,6 +20,7 @@ void DrawMenuBar(Surface& surface, int16_t current_page) {
     const MenuButton shown = ButtonOnPage(button, current_page);
     surface.OutTextXY(shown.label_x, kLabelY, shown.label);
   }
+  surface.Words().selected_button.clear();
 }
 
 void HighlightSelectedButton(Surface& surface, uint8_t selected_button, int16_t current_page) {
@@ -25,6 +29,10 @@ void HighlightSelectedButton(Surface& surface, uint8_t selected_button, int16_t 
   surface.SetColor(0);
   surface.Bar(selected.highlight_left, kHighlightTop, selected.highlight_right, kHighlightBottom);
   surface.OutTextXY(selected.label_x, kLabelY, selected.label);
+  // Where the highlight is, for a reader who cannot see it.
+  const std::string_view label = selected.label;
+  surface.Words().selected_button =
+      label.substr(std::min(label.find_first_not_of(' '), label.size()));
 }
 
 }  // namespace folio

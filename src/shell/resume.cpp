@@ -22,6 +22,7 @@ void ShowCannotRecordMessage(Pc& pc) {
   surface.SetTextStyle(kDefaultFont, kHorizDir, 1);
   surface.SetTextJustify(kLeftText, kTopText);
   surface.OutText(kCannotRecordMessage);
+  surface.Words().AddDrawn(kCannotRecordMessage);
   pc.speaker.Delay(kMessageTimeMs);
 }
 

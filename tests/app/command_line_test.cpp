@@ -30,7 +30,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(result.err, "");
   for (const char* option :
        {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots", "--events",
-        "--printer", "--monitor", "--scaling", "--watch", "--help", "--version"}) {
+        "--printer", "--monitor", "--scaling", "--speak", "--watch", "--help", "--version"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -77,6 +77,7 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
       {"monitor given twice", {"--headless", "--monitor", "green", "--monitor=amber"}, "--monitor"},
       {"monitor without a value", {"--headless", "--monitor"}, "--monitor"},
       {"unknown scaling", {"--headless", "--scaling", "integer"}, "smooth or sharp"},
+      {"speak with a value", {"--headless", "--speak=yes"}, "--speak"},
       {"scaling given twice", {"--scaling=sharp", "--headless", "--scaling=sharp"}, "--scaling"},
       {"watch without a window", {"--watch", "--headless"}, "--watch"},
       {"watch with a value", {"--headless", "--watch=yes"}, "--watch"},

@@ -59,8 +59,9 @@ std::map<std::string, std::string> FilesUnder(const std::filesystem::path& dir) 
 }
 
 TEST_F(HeadlessRunTest, TheWindowsLookOptionsChangeNothingHeadless) {
-  // They are the window's alone: accepted, so that one command line serves
-  // both kinds of run, and the shots stay the book's own pixels.
+  // They are the window's alone (its look, reading aloud): accepted, so that
+  // one command line serves both kinds of run, and the shots stay the book's
+  // own pixels.
   const std::string keys = "{Down}{Down}{F1}{Esc}{Alt+F9}";
   ASSERT_EQ(Run({.keys = keys}).status, 0);
   const auto reference = FilesUnder(work_.Path());
@@ -70,6 +71,8 @@ TEST_F(HeadlessRunTest, TheWindowsLookOptionsChangeNothingHeadless) {
       {"--monitor=amber"},
       {"--monitor", "white", "--scaling=smooth"},
       {"--scaling", "sharp", "--monitor", "colour"},
+      {"--speak"},  // no sound headless: nothing is read aloud
+      {"--monitor", "green", "--speak"},
   };
   for (const auto& look : looks) {
     std::filesystem::remove_all(work_ / "shots");

@@ -109,6 +109,9 @@ TEST(CheckCommandTest, FixRewritesOnlyLineEndsAndNamesTheFiles) {
   const std::string lf = "* written on Linux\ntext 24/16\nCaf\x82\n~\n";
   const std::string mixed = "* mixed\r\ntext 24/16\nend\r\n~\r\n\x1a\n";
   testing::WriteFileBytes(book / "4", lf);
+  namespace fs = std::filesystem;
+  const auto author_only = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(book / "4", author_only);
   testing::WriteFileBytes(book / "HELP", mixed);
   std::filesystem::remove(book / "help");
   testing::WriteFileBytes(book / "notes.txt", "not a book file\n");
@@ -123,6 +126,7 @@ TEST(CheckCommandTest, FixRewritesOnlyLineEndsAndNamesTheFiles) {
 
   EXPECT_EQ(testing::ReadFileBytes(book / "4"),
             "* written on Linux\r\ntext 24/16\r\nCaf\x82\r\n~\r\n");
+  EXPECT_EQ(fs::status(book / "4").permissions(), author_only);
   // After the Ctrl-Z nothing is read, and nothing is changed.
   EXPECT_EQ(testing::ReadFileBytes(book / "HELP"), "* mixed\r\ntext 24/16\r\nend\r\n~\r\n\x1a\n");
   EXPECT_EQ(testing::ReadFileBytes(book / "notes.txt"), "not a book file\n");

@@ -43,7 +43,8 @@ TEST_F(InstalledTest, TheFilesAreInTheirPlaces) {
                            "share/icons/hicolor/256x256/apps/io.github.folio_viewer.folio.png"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / path)) << path;
   }
-  for (const char* module : {"folio-window.so", "folio-archive.so", "folio-pdf.so"}) {
+  for (const char* module :
+       {"folio-window.so", "folio-archive.so", "folio-pdf.so", "folio-speech.so"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / FOLIO_TEST_MODULE_FOLDER / module))
         << module;
   }

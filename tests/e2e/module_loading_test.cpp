@@ -18,14 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Parts of the names of the libraries a window, an archive or a PDF
-// printout brings: SDL and what Debian's SDL pulls in, libarchive with its
-// own, and cairo.
+// Parts of the names of the libraries a window, an archive, a PDF printout
+// or speech brings: SDL and what Debian's SDL pulls in, libarchive with its
+// own, cairo, and speech-dispatcher's library.
 constexpr const char* kWindowAndArchiveLibraries[] = {
     "SDL",     "libX",     "libxcb", "wayland",      "pulse",        "asound",
     "dbus",    "libdecor", "libGL",  "libdrm",       "libgbm",       "samplerate",
     "archive", "xml2",     "icu",    "nettle",       "libacl",       "zstd",
-    "lz4",     "lzma",     "bz2",    "folio-window", "folio-archive", "cairo", "folio-pdf"};
+    "lz4",     "lzma",     "bz2",    "folio-window", "folio-archive", "cairo", "folio-pdf",
+    "speechd", "folio-speech"};
 
 std::vector<std::string> Unwanted(const std::string& libraries) {
   std::vector<std::string> found;
@@ -67,6 +68,19 @@ TEST_F(LoadedLibraries, AHeadlessRunLoadsNothingOfTheWindowOrOfArchives) {
   // Run again with the loader's log: the same run.
   const RunResult logged = Run(HeadlessRun{.book = book.Path(), .keys = "{Down}q"}.Args());
   ASSERT_EQ(logged.status, 0) << logged.err;
+  const std::string opened = Opened();
+  ASSERT_NE(opened.find("libc.so"), std::string::npos) << "no loader log read:\n" << opened;
+  EXPECT_EQ(Unwanted(opened), std::vector<std::string>{}) << opened;
+}
+
+TEST_F(LoadedLibraries, AHeadlessRunAskedToSpeakLoadsNoSpeech) {
+  TempDir book;
+  WriteTestBook(book.Path());
+  std::vector<std::string> args = HeadlessRun{.book = book.Path(), .keys = "{Down}q"}.Args();
+  args.emplace_back("--speak");
+  const RunResult logged = Run(args);
+  ASSERT_EQ(logged.status, 0) << logged.err;
+  EXPECT_EQ(logged.err, "");
   const std::string opened = Opened();
   ASSERT_NE(opened.find("libc.so"), std::string::npos) << "no loader log read:\n" << opened;
   EXPECT_EQ(Unwanted(opened), std::vector<std::string>{}) << opened;

@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,13 +30,23 @@
 #include "platform/book_file_changed.h"
 #include "platform/display.h"
 #include "platform/fatal_screen.h"
+#include "platform/folder_book_files.h"
+#include "platform/key_script.h"
 #include "platform/memory_folder_watch.h"
+#include "platform/memory_printer.h"
+#include "platform/pc.h"
 #include "platform/runtime_error.h"
 #include "platform/sdl/screen_picture.h"
 #include "platform/sdl/window_host.h"
+#include "platform/speech.h"
+#include "platform/window_speech.h"
+#include "platform/words_on_screen.h"
+#include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 #include "support/install_tree.h"
+#include "support/memory_pc.h"
+#include "support/sample_book_copies.h"
 
 extern char** environ;
 
@@ -602,6 +614,73 @@ TEST_F(WindowTest, CtrlBreakEndsTheRunWithStatus255) {
   EXPECT_EQ(work_.Read("stdout"), "");
 }
 
+// The words of a screen as the viewer in-process has them after `keys`.
+std::string WordsAfter(const fs::path& book, std::string_view keys) {
+  FolderBookFiles files(book);
+  RecordingHost host;
+  MemoryPrinter printer;
+  PcSetup setup;
+  setup.key_script = ParseKeyScript(keys).keys;
+  Pc pc(host, files, printer, setup);
+  EXPECT_THROW(RunViewer(pc), KeyScriptEnded);
+  return WordsOnScreenUtf8(pc.display);
+}
+
+TEST_F(WindowTest, CtrlShiftCPutsTheWordsOfTheScreenOnTheClipboardAndNotInTheViewer) {
+  if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed (scripts/install-deps.sh)";
+  TempDir sample;
+  CopySampleBook(sample.Path());
+  StartFolioWith({FOLIO_BINARY, "--book", sample.Path().string()}, {});
+  // Asks until the clipboard holds `words`: the copy is made when folio
+  // next reads its events.
+  const auto expect_clipboard = [&](const std::string& words) {
+    const auto give_up = Clock::now() + kPatience;
+    std::string held;
+    while (Clock::now() < give_up) {
+      held = Tool("xclip -o -selection clipboard");
+      if (held == words) return;
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the clipboard holds\n" << held << "\nnot\n" << words;
+  };
+  const std::string page_words = WordsAfter(sample.Path(), "");
+  ASSERT_NE(page_words.find("The folio Book\n"), std::string::npos) << page_words;
+  Press("ctrl+shift+c");
+  expect_clipboard(page_words);
+  // In the search dialog a Ctrl+C that reached the viewer would be typed.
+  Press("s ctrl+shift+c");
+  expect_clipboard(WordsAfter(sample.Path(), "s"));
+  Press("w ctrl+shift+c e");
+  expect_clipboard(WordsAfter(sample.Path(), "sw"));
+  Press("ctrl+shift+c");
+  expect_clipboard(WordsAfter(sample.Path(), "swe"));
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(work_.Read("stderr"), "");
+}
+
+// Where speech-dispatcher is not installed it cannot be started: each time
+// speech is asked for, one line says so, and the viewer goes on as ever.
+TEST_F(WindowTest, WithoutSpeechDispatcherSpeakingIsOneLineOfNoticeEachTimeAndNothingElse) {
+  if (fs::exists("/usr/bin/speech-dispatcher"))
+    GTEST_SKIP() << "speech-dispatcher is installed: it would be started";
+  StartFolio({"--speak"});
+  WaitForPage(0);
+  Press("Down");
+  WaitForPage(1);
+  Press("ctrl+shift+s Down");
+  WaitForPage(2);
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(book_.Read("resume"), "2\r\n");
+  EXPECT_EQ(work_.Read("stdout"), "");
+  const std::string err = work_.Read("stderr");
+  const std::string notice = "folio: nothing is read aloud: speech-dispatcher cannot be reached (";
+  ASSERT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_EQ(err.find(notice), 0u) << err;
+  EXPECT_EQ(err.find(notice, err.find('\n') + 1), err.find('\n') + 1) << err;
+}
+
 TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
   // Started where there is no book, as from a desktop's menu.
   StartFolioWith({FOLIO_BINARY}, work_.Path());
@@ -719,7 +798,7 @@ TEST_F(WindowTest, AChangeInTheWatchedFolderEndsTheWaitForAKeyWithItsName) {
   MemoryFolderWatches watches;
   std::string error;
   std::unique_ptr<Host> host =
-      MakeWindowHost("folio - test", WindowLook{}, error, nullptr, watches.Starter());
+      MakeWindowHost("folio - test", WindowLook{}, error, nullptr, {}, watches.Starter());
   ASSERT_TRUE(host) << error;
   const Display display;
   ASSERT_TRUE(host->WatchFolder("/books/first", error)) << error;
@@ -783,6 +862,67 @@ TEST_F(WindowTest, ADroppedFileEndsTheWaitForAKeyWithItsPath) {
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_THROW(host->WaitKey(display), WindowClosed);
+}
+
+// Speech for the window host in this process: it keeps what it is asked,
+// and closes the window once something is said, which ends the wait for a
+// key that said it.
+class SpeechThatClosesTheWindow final : public Speech {
+ public:
+  explicit SpeechThatClosesTheWindow(std::vector<std::string>& heard) : heard_(heard) {}
+  void Say(std::string_view utf8) override {
+    heard_.push_back("say " + std::string(utf8));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+  void SayCharacter(std::string_view utf8) override {
+    heard_.push_back("character " + std::string(utf8));
+  }
+  void Cancel() override { heard_.push_back("cancel"); }
+
+ private:
+  std::vector<std::string>& heard_;
+};
+
+// The window reads the screen aloud from the start (--speak), or from the
+// first Ctrl+Shift+S, opening the speech only then.
+void ExpectTheScreenReadAloud(const VirtualDisplay& x_server, bool from_start) {
+  setenv("DISPLAY", x_server.Name().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Display display;
+  display.mode = VideoMode::kGraphics;
+  display.graphics.Words().AddDrawn("The page ......... 3");
+  display.graphics.Words().selected_button = "NEXT";
+  std::vector<std::string> heard;
+  int opened = 0;
+  WindowSpeech speech{from_start, [&]() -> std::unique_ptr<Speech> {
+                        ++opened;
+                        return std::make_unique<SpeechThatClosesTheWindow>(heard);
+                      }};
+  std::string error;
+  std::unique_ptr<Host> host =
+      MakeWindowHost("folio - test", WindowLook{}, error, nullptr, std::move(speech));
+  ASSERT_TRUE(host) << error;
+  EXPECT_EQ(opened, from_start ? 1 : 0);
+  if (!from_start) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_s;
+    key.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
+    ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+  }
+  EXPECT_THROW(host->WaitKey(display), WindowClosed);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"cancel", "say The page   3", "say NEXT"}));
+}
+
+TEST_F(WindowTest, WithSpeakTheWindowReadsTheScreenItWaitsOn) {
+  ExpectTheScreenReadAloud(*x_server_, true);
+}
+
+TEST_F(WindowTest, CtrlShiftSOpensSpeechAndReadsTheScreenItWaitsOn) {
+  ExpectTheScreenReadAloud(*x_server_, false);
 }
 
 }  // namespace

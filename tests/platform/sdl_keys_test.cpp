@@ -202,6 +202,25 @@ TEST_F(SdlKeyTranslator, AltEnterAndF11AreTheWindowsOwn) {
   EXPECT_EQ(keys, std::deque<Key>{Key::Char(13)});
 }
 
+TEST_F(SdlKeyTranslator, CtrlShiftCAndSAreTheWindowsOwnAndCtrlCStillReachesTheViewer) {
+  const KeyModifiers ctrl_shift{.shift = true, .ctrl = true};
+  Type('c', "C", ctrl_shift);  // some windows send the letter as text too
+  Down(Typing('s', ctrl_shift));
+  Down(Typing('C', ctrl_shift));  // reported in capitals with Caps Lock
+  Settle();
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(requests,
+            (std::vector<WindowRequest>{WindowRequest::kCopyWords, WindowRequest::kToggleSpeech,
+                                        WindowRequest::kCopyWords}));
+  Down(Typing('c', Ctrl()));
+  Down(Typing('s', Ctrl()));
+  Down(Typing('c', {.shift = true, .ctrl = true, .left_alt = true}));
+  Type('x', "X", ctrl_shift);
+  Settle();
+  EXPECT_EQ(keys, (std::deque<Key>{Key::Char(3), Key::Char(19), Key::Extended(46), Key::Char(24)}));
+  EXPECT_EQ(requests.back(), WindowRequest::kNone);
+}
+
 TEST_F(SdlKeyTranslator, RightAltIsAltOrAltGrAsTheLayoutSays) {
   Type('q', "@", RightAlt());  // AltGr+Q types "@" on German layouts
   Type('q', "q", RightAlt());  // where right Alt is Alt the plain letter comes

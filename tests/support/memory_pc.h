@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,6 +59,7 @@ class RecordingHost : public Host {
   bool HasKeyboard() const override { return window_; }
   Key WaitKey(const Display& display) override {
     if (!window_) throw KeyScriptEnded();
+    if (on_key_wait) on_key_wait(display);
     if (display.mode == VideoMode::kText) {
       std::string screen;
       for (int row = 1; row <= TextConsole::kRows; ++row)
@@ -91,6 +93,8 @@ class RecordingHost : public Host {
   void StartTone(int hz) override { log.push_back("tone " + std::to_string(hz)); }
   void StopTone() override { log.push_back("silence"); }
 
+  // Shown each screen a window's key is waited on, as a window host sees it.
+  std::function<void(const Display&)> on_key_wait;
   std::vector<std::string> log;
   std::vector<std::string> text_screens;   // each text screen a key was waited for on
   std::vector<std::string> titles;         // the books named, in order

@@ -113,6 +113,22 @@ constexpr DosKeyOutcome kTypesText{std::nullopt, true};
 
 bool IsAltCandidate(char32_t c) { return AltCharacter(c).has_value(); }
 
+WindowRequest CtrlShiftRequest(const KeyPress& press) {
+  const KeyModifiers& mods = press.modifiers;
+  if (press.name != KeyName::kCharacter || !mods.ctrl || !mods.shift || mods.left_alt ||
+      mods.right_alt) {
+    return WindowRequest::kNone;
+  }
+  switch (LowerCase(press.character)) {
+    case 'c':
+      return WindowRequest::kCopyWords;
+    case 's':
+      return WindowRequest::kToggleSpeech;
+    default:
+      return WindowRequest::kNone;
+  }
+}
+
 }  // namespace
 
 DosKeyOutcome DosKeyFor(const KeyPress& press) {
@@ -184,6 +200,10 @@ WindowRequest KeyTranslator::KeyDown(const KeyPress& press, std::deque<Key>& key
   if ((enter && alt) || press.name == KeyName::kF11) {
     drop_next_text_ = true;
     return WindowRequest::kToggleFullScreen;
+  }
+  if (const WindowRequest request = CtrlShiftRequest(press); request != WindowRequest::kNone) {
+    drop_next_text_ = true;
+    return request;
   }
   if (press.name == KeyName::kCharacter && mods.right_alt && !mods.left_alt && !mods.ctrl &&
       IsAltCandidate(press.character)) {

@@ -76,7 +76,9 @@ struct KeyPress {
 };
 
 // What a key press asks of the window itself rather than of the viewer.
-enum class WindowRequest { kNone, kToggleFullScreen };
+// Ctrl+Shift+C and Ctrl+Shift+S are the window's: the viewer never sees
+// them (Ctrl+C and Ctrl+S alone still reach it).
+enum class WindowRequest { kNone, kToggleFullScreen, kCopyWords, kToggleSpeech };
 
 // Turns the window's key-down and text events into the bytes the DOS
 // keyboard gave, in order, into a queue. A key that types a character

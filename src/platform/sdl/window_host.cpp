@@ -19,6 +19,7 @@
 #include "platform/fatal_screen.h"
 #include "platform/linux/inotify_folder_watch.h"
 #include "platform/runtime_error.h"
+#include "platform/screen_reader.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/pause_schedule.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -27,6 +28,7 @@
 #include "platform/sdl/speaker_output.h"
 #include "platform/sdl/window_renderer.h"
 #include "platform/sdl/x_error_guard.h"
+#include "platform/words_on_screen.h"
 
 namespace folio {
 
@@ -71,14 +73,16 @@ std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<Time
 class WindowHost final : public Host {
  public:
   WindowHost(SDL_Window* window, SDL_Renderer* renderer, const WindowLook& look,
-             PresentObserver after_present, FolderWatchStarter start_watch)
+             PresentObserver after_present, WindowSpeech speech, FolderWatchStarter start_watch)
       : window_(window),
         renderer_(renderer),
         drawer_(renderer, look.scaling),
         start_(Clock::now()),
         picture_(look.monitor),
         after_present_(std::move(after_present)),
+        open_speech_(std::move(speech.open)),
         start_watch_(start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch)) {
+    if (speech.from_start) StartReading();
     // A blank screen drawn the way pages will be: the renderer's first draw
     // (shaders, textures) is slow, and had better not fall in the first
     // page's wait or the first pause of its tune.
@@ -94,6 +98,7 @@ class WindowHost final : public Host {
   ~WindowHost() override {
     // Its thread wakes this one through SDL, which must outlive it.
     watch_.reset();
+    speech_.reset();
     speaker_.reset();
     drawer_.Forget();
     SDL_DestroyRenderer(renderer_);
@@ -107,6 +112,7 @@ class WindowHost final : public Host {
   bool HasKeyboard() const override { return true; }
 
   Key WaitKey(const Display& display) override {
+    shown_display_ = &display;  // what a copy takes, from the first event on
     for (;;) {
       DrainEvents();
       if (closed_) throw WindowClosed();
@@ -126,6 +132,8 @@ class WindowHost final : public Host {
         throw BookFileChanged(std::move(*changed));
       const TimePoint now = Clock::now();
       Refresh(display, now);
+      // Read once the reader has caught up: screens typed past go unsaid.
+      if (reading_) screen_reader_.Read(display, *speech_);
       Sleep(Earliest(NextBlink(display, now), speaker_->CloseWhenIdle(now)));
     }
   }
@@ -133,6 +141,7 @@ class WindowHost final : public Host {
   void Wait(uint32_t ms, const Display& display) override {
     // After the window has gone the run is ending: nothing is worth waiting for.
     if (closed_) return;
+    shown_display_ = &display;
     const TimePoint deadline = schedule_.Begin(Clock::now(), ms);
     for (;;) {
       DrainEvents();
@@ -175,6 +184,7 @@ class WindowHost final : public Host {
       if (closed_ || !keys_.empty()) break;
       const TimePoint now = Clock::now();
       Refresh(screen, now);
+      if (reading_) screen_reader_.Read(screen, *speech_);
       Sleep(NextBlink(screen, now));
     }
     shown_display_ = nullptr;
@@ -209,6 +219,46 @@ class WindowHost final : public Host {
     if (translator_.TakeOverflow()) speaker_->Beep();
   }
 
+  void Act(WindowRequest request) {
+    switch (request) {
+      case WindowRequest::kToggleFullScreen:
+        ToggleFullScreen();
+        break;
+      case WindowRequest::kCopyWords:
+        CopyWords();
+        break;
+      case WindowRequest::kToggleSpeech:
+        if (reading_) {
+          StopReading();
+        } else {
+          StartReading();
+        }
+        break;
+      case WindowRequest::kNone:
+        break;
+    }
+  }
+
+  // The words of the screen shown, as text any program can paste.
+  void CopyWords() {
+    if (shown_display_ == nullptr) return;
+    SDL_SetClipboardText(WordsOnScreenUtf8(*shown_display_).c_str());
+  }
+
+  // Speech is opened the first time it is asked for, and tried again each
+  // time after failing: the service may have been started since.
+  void StartReading() {
+    if (!speech_ && open_speech_) speech_ = open_speech_();
+    if (!speech_) return;
+    reading_ = true;
+    screen_reader_.Forget();  // the screen shown is read whole
+  }
+
+  void StopReading() {
+    reading_ = false;
+    speech_->Cancel();
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -230,13 +280,11 @@ class WindowHost final : public Host {
             break;  // focus and the mouse coming and going change nothing
         }
         break;
-      case SDL_KEYDOWN:
-        if (translator_.KeyDown(ToKeyPress(event.key.keysym), keys_) ==
-                WindowRequest::kToggleFullScreen &&
-            event.key.repeat == 0) {
-          ToggleFullScreen();
-        }
+      case SDL_KEYDOWN: {
+        const WindowRequest request = translator_.KeyDown(ToKeyPress(event.key.keysym), keys_);
+        if (event.key.repeat == 0) Act(request);
         break;
+      }
       case SDL_TEXTINPUT:
         translator_.TextInput(event.text.text, keys_);
         break;
@@ -329,6 +377,10 @@ class WindowHost final : public Host {
   PauseSchedule schedule_;
   bool needs_present_ = true;
   PresentObserver after_present_;
+  SpeechOpener open_speech_;
+  std::unique_ptr<Speech> speech_;  // once opened
+  bool reading_ = false;            // the screen is read aloud
+  ScreenReader screen_reader_;
   bool closed_ = false;
   int windowed_width_ = kStartWidth;
   int windowed_height_ = kStartHeight;
@@ -402,7 +454,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
                                      std::string& error, PresentObserver after_present,
-                                     FolderWatchStarter start_watch) {
+                                     WindowSpeech speech, FolderWatchStarter start_watch) {
   // SDL says nothing on the terminal: a failure comes back as `error`.
   SDL_LogSetOutputFunction(&DiscardLog, nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -458,7 +510,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
   return std::make_unique<WindowHost>(window, renderer, look, std::move(after_present),
-                                      std::move(start_watch));
+                                      std::move(speech), std::move(start_watch));
 }
 
 }  // namespace folio

@@ -7,6 +7,7 @@
 #include "platform/folder_watch.h"
 #include "platform/host.h"
 #include "platform/window_look.h"
+#include "platform/window_speech.h"
 
 namespace folio {
 
@@ -15,11 +16,12 @@ namespace folio {
 using PresentObserver = std::function<void()>;
 
 // The host of a run with a window, keyboard and speaker, the picture shown
-// as `look` says; nullptr with `error` saying why when no display can be
-// opened. A folder is watched (--watch) with the kernel's file notification
-// unless `start_watch` says otherwise.
+// as `look` says and read aloud as `speech` says; nullptr with `error`
+// saying why when no display can be opened. A folder is watched (--watch)
+// with the kernel's file notification unless `start_watch` says otherwise.
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
                                      std::string& error, PresentObserver after_present = nullptr,
+                                     WindowSpeech speech = {},
                                      FolderWatchStarter start_watch = nullptr);
 
 }  // namespace folio

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/window_host.h"
 #include "platform/window_module.h"
@@ -14,8 +15,8 @@ class SdlWindowModule final : public WindowModule {
  public:
   constexpr SdlWindowModule() = default;
   std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
-                                       std::string& error) const override {
-    return folio::MakeWindowHost(title, look, error);
+                                       WindowSpeech speech, std::string& error) const override {
+    return folio::MakeWindowHost(title, look, error, nullptr, std::move(speech));
   }
 };
 
