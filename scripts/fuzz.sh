@@ -46,6 +46,7 @@ fuzzers=(
   dot_matrix_paper_fuzzer:dot_matrix
   book_check_fuzzer:page
   screen_reader_fuzzer:page
+  dom_key_fuzzer:dom_key
   inotify_events_fuzzer:inotify_events
 )
 

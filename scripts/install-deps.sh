@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that folio's build, tests,
-# benchmarks and fuzzers need; packages already present are left alone.
+# benchmarks and fuzzers need, or only the packages named as arguments;
+# packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info
   lintian dpkg-dev
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

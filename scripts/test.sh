@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds folio and runs every test: once in a
-# normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer;
+# normal build (and its web build in chromium) and once under
+# AddressSanitizer + UndefinedBehaviorSanitizer;
 # builds the benchmarks without running them; then fuzzes the parsers of
 # untrusted text and the whole viewer for a short while.
 set -euo pipefail
@@ -11,6 +12,10 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The web build, driven in a real browser (skipped, saying so, where
+# chromium or Emscripten cannot be installed).
+scripts/web-test.sh
 
 # The benchmarks are built, not run: Release turns on warnings that the
 # other builds do not see, and a benchmark that no longer compiles fails here.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/cp437_text.h"
-#include "platform/sdl/key_translation.h"
+#include "platform/window/key_translation.h"
 
 namespace folio {
 namespace {

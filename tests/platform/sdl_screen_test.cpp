@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "platform/sdl/screen_picture.h"
+#include "platform/window/screen_picture.h"
 
 namespace folio {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/pause_schedule.h"
-#include "platform/sdl/tone_generator.h"
+#include "platform/window/pause_schedule.h"
+#include "platform/window/tone_generator.h"
 
 namespace folio {
 namespace {

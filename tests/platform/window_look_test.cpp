@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/cga_palette.h"
-#include "platform/sdl/monitor_colours.h"
 #include "platform/sdl/picture_scaling.h"
-#include "platform/sdl/screen_picture.h"
+#include "platform/window/monitor_colours.h"
+#include "platform/window/screen_picture.h"
 
 namespace folio {
 namespace {

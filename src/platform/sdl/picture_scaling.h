@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/screen_picture.h"
+#include "platform/window/screen_picture.h"
 #include "platform/window_look.h"
 
 namespace folio {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/key_translation.h"
+#include "platform/window/key_translation.h"
 
 namespace folio {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/sdl/tone_generator.h"
+#include "platform/window/tone_generator.h"
 
 namespace folio {
 

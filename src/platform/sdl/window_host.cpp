@@ -20,15 +20,15 @@
 #include "platform/linux/inotify_folder_watch.h"
 #include "platform/runtime_error.h"
 #include "platform/screen_reader.h"
-#include "platform/sdl/key_translation.h"
-#include "platform/sdl/pause_schedule.h"
 #include "platform/sdl/quiet_stderr.h"
-#include "platform/sdl/screen_picture.h"
 #include "platform/sdl/sdl_key_press.h"
 #include "platform/sdl/speaker_output.h"
 #include "platform/sdl/window_renderer.h"
 #include "platform/sdl/x_error_guard.h"
 #include "platform/words_on_screen.h"
+#include "platform/window/key_translation.h"
+#include "platform/window/pause_schedule.h"
+#include "platform/window/screen_picture.h"
 
 namespace folio {
 

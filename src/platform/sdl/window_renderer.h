@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/sdl/screen_picture.h"
+#include "platform/window/screen_picture.h"
 #include "platform/window_look.h"
 
 namespace folio {

@@ -1,9 +1,9 @@
-#include "platform/sdl/screen_picture.h"
+#include "platform/window/screen_picture.h"
 
 #include <algorithm>
 
 #include "platform/fonts.h"
-#include "platform/sdl/monitor_colours.h"
+#include "platform/window/monitor_colours.h"
 
 namespace folio {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/key_translation.h"
+#include "platform/window/key_translation.h"
 
 #include <utility>
 

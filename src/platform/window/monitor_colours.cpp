@@ -1,4 +1,4 @@
-#include "platform/sdl/monitor_colours.h"
+#include "platform/window/monitor_colours.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/sdl/tone_generator.h"
+#include "platform/window/tone_generator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,8 @@ void ToneGenerator::Render(std::span<int16_t> samples) {
   for (int16_t& sample : samples) {
     if (beep_left_ > 0) {
       --beep_left_;
-      sample = static_cast<int16_t>(std::lround(SquareWave(beep_phase_, beep_step_) * kLevel * 32767.0));
+      sample =
+          static_cast<int16_t>(std::lround(SquareWave(beep_phase_, beep_step_) * kLevel * 32767.0));
       beep_phase_ += beep_step_;
       if (beep_phase_ >= 1.0) beep_phase_ -= 1.0;
       continue;

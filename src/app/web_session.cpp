@@ -1,0 +1,38 @@
+#include "app/web_session.h"
+
+#include <string>
+#include <utility>
+
+#include "app/checked_book.h"
+#include "app/run_pc.h"
+#include "app/start_screen.h"
+#include "platform/book_dropped.h"
+#include "platform/runtime_error.h"
+
+namespace folio {
+
+int RunWebSession(Host& host, std::filesystem::path book, Printer& printer,
+                  const std::filesystem::path& state_folder,
+                  const std::filesystem::path& sample_book, ModuleLoader& modules,
+                  std::ostream& out, std::ostream& err) {
+  for (;;) {
+    OpenedBook opened = OpenCheckedBook(book, state_folder, modules, /*read_only_folder=*/true);
+    if (!opened.files) {
+      try {
+        book = WaitForBook(host, opened.error, sample_book);
+      } catch (const ProgramExit& ending) {
+        return ending.Status();
+      }
+      continue;
+    }
+    host.NameBook(opened.title);
+    try {
+      return RunPc(host, *opened.files, printer, PcSetup{}, out, err);
+    } catch (const BookDropped& drop) {
+      // The viewer kept this book's page on leaving it.
+      book = drop.Path();
+    }
+  }
+}
+
+}  // namespace folio

@@ -1,0 +1,397 @@
+'use strict';
+// The page around folio: the canvas, keyboard, speaker, books and
+// storage that the web host reaches through page_library.js.
+(function () {
+  const kStateFolder = '/state';
+  const kStoragePrefix = 'folio-state:';
+  const kBooksFolder = '/books';
+  // As the archive reader of the desktop build bounds a book.
+  const kBookLimitBytes = 64 * 1024 * 1024;
+  const kMaxEntries = 4096;
+  const kMaxEvents = 64;
+  const kKeyDown = 1;
+  const kClosed = 2;
+  const kBook = 3;
+  // The names that make a folder a book.
+  const kBookMarks = ['0', 'help', 'goto'];
+
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const statusLine = document.getElementById('status');
+  const printerLink = document.getElementById('printer');
+
+  const events = [];
+  let wakeUp = null;
+  let waitingForKey = false;
+  let timer = null;
+  let running = false;
+  let lastBook = null;  // the folder handed to folio last, to start again with
+  let booksUnpacked = 0;
+  let audio = null;
+
+  function say(text) { statusLine.textContent = text; }
+
+  // ---- storage: the folder where folio keeps positions, in localStorage.
+
+  function restoreState(fs) {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (!key.startsWith(kStoragePrefix)) continue;
+      const path = key.slice(kStoragePrefix.length);
+      if (!path.startsWith(kStateFolder + '/') || path.includes('/../')) continue;
+      const text = localStorage.getItem(key);
+      const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
+      fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      fs.writeFile(path, bytes);
+    }
+  }
+
+  function saveFolder(fs, folder) {
+    for (const name of fs.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = folder + '/' + name;
+      const mode = fs.stat(path).mode;
+      if (fs.isDir(mode)) {
+        saveFolder(fs, path);
+      } else if (fs.isFile(mode)) {
+        const bytes = fs.readFile(path);
+        const text = String.fromCharCode.apply(null, bytes);
+        const key = kStoragePrefix + path;
+        if (localStorage.getItem(key) !== text) localStorage.setItem(key, text);
+      }
+    }
+  }
+
+  function saveState() {
+    try {
+      const fs = Module.FS;
+      if (fs.analyzePath(kStateFolder).exists) saveFolder(fs, kStateFolder);
+    } catch (error) {
+      say('The position could not be kept: ' + error.message);
+    }
+  }
+
+  // ---- events for folio, and its waits.
+
+  function wakeNow() {
+    if (timer !== null) {
+      clearTimeout(timer);
+      timer = null;
+    }
+    const wake = wakeUp;
+    wakeUp = null;
+    // folio runs until its next wait before wake() returns; what it wrote
+    // meanwhile (a position) is kept at once.
+    if (wake) {
+      wake();
+      saveState();
+    }
+  }
+
+  function post(event) {
+    if (events.length >= kMaxEvents) return;
+    events.push(event);
+    wakeNow();
+  }
+
+  // ---- the speaker: a square wave, which browsers let start only after a key.
+
+  function startAudio() {
+    if (audio) {
+      if (audio.context.state === 'suspended') audio.context.resume();
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const audioContext = new Context();
+    const gain = audioContext.createGain();
+    gain.gain.value = 0;
+    gain.connect(audioContext.destination);
+    const oscillator = audioContext.createOscillator();
+    oscillator.type = 'square';
+    oscillator.connect(gain);
+    oscillator.start();
+    audio = { context: audioContext, gain: gain, oscillator: oscillator };
+  }
+
+  // ---- keys: every key goes to folio while the canvas has the focus, and
+  // the browser's own uses of them (help, find, scrolling) are kept from it.
+
+  function modifiersOf(event) {
+    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+        (event.getModifierState('AltGraph') ? 8 : 0) |
+        (event.getModifierState('NumLock') ? 16 : 0);
+  }
+
+  canvas.addEventListener('keydown', (event) => {
+    if (event.isComposing) return;
+    event.preventDefault();
+    startAudio();
+    if (!running) {
+      if (lastBook !== null) {
+        start([lastBook]);
+        say('');
+      }
+      return;
+    }
+    post({ kind: kKeyDown, code: event.code, key: event.key, modifiers: modifiersOf(event) });
+  });
+  canvas.addEventListener('keyup', (event) => event.preventDefault());
+  // F1 is help in the book, not the browser's.
+  window.addEventListener('help', (event) => event.preventDefault());
+
+  // Leaving the page is closing the window: folio keeps the page it shows.
+  window.addEventListener('pagehide', () => {
+    if (running) post({ kind: kClosed });
+  });
+
+  // ---- books: a .zip or a folder the reader chooses or drops, or one by URL.
+
+  function plainName(name) {
+    return name !== '' && name !== '.' && name !== '..' && !/[\\\0:]/.test(name);
+  }
+
+  // The files of the book among `entries` ({path, bytes}): those of the
+  // root, or of the one folder that holds page 0, help or goto.
+  function bookFiles(entries) {
+    const folders = new Map();
+    for (const entry of entries) {
+      const parts = entry.path.split('/').filter((part) => part !== '');
+      if (parts.length === 0 || parts.length > 2 || !parts.every(plainName)) continue;
+      const folder = parts.length === 2 ? parts[0] : '';
+      if (!folders.has(folder)) folders.set(folder, []);
+      folders.get(folder).push({ name: parts[parts.length - 1], bytes: entry.bytes });
+    }
+    const isBook = (files) => files.some((file) => kBookMarks.includes(file.name.toLowerCase()));
+    if (folders.has('') && isBook(folders.get(''))) return folders.get('');
+    const books = [...folders.entries()].filter(([folder, files]) => folder !== '' && isBook(files));
+    if (books.length > 1) throw new Error('it holds more than one book');
+    if (books.length === 1) return books[0][1];
+    return folders.get('') || [];
+  }
+
+  function unzip(bytes) {
+    let total = 0;
+    let count = 0;
+    const files = fflate.unzipSync(bytes, {
+      filter: (file) => {
+        if (++count > kMaxEntries) throw new Error('it holds too many files');
+        total += file.originalSize;
+        if (total > kBookLimitBytes) throw new Error('it holds more than the 64 MB a book may take');
+        return !file.name.endsWith('/');
+      },
+    });
+    return Object.entries(files).map(([path, data]) => ({ path: path, bytes: data }));
+  }
+
+  // Puts the book's files in a folder of their own and returns it.
+  function unpackBook(name, entries) {
+    const files = bookFiles(entries);
+    const shown = name.replace(/[^A-Za-z0-9._ -]/g, '_').slice(0, 80) || 'book';
+    const folder = kBooksFolder + '/' + (++booksUnpacked) + '/' + shown;
+    Module.FS.mkdirTree(folder);
+    for (const file of files) Module.FS.writeFile(folder + '/' + file.name, file.bytes);
+    return folder;
+  }
+
+  function openBook(folder) {
+    lastBook = folder;
+    canvas.focus();
+    if (running) post({ kind: kBook, path: folder });
+    else start([folder]);
+  }
+
+  async function openZipFile(file) {
+    try {
+      if (file.size > kBookLimitBytes) throw new Error('it is larger than 64 MB');
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      openBook(unpackBook(file.name, unzip(bytes)));
+      say('');
+    } catch (error) {
+      say(file.name + ' cannot be read: ' + error.message);
+    }
+  }
+
+  async function openFolderFiles(fileList) {
+    const entries = [];
+    let total = 0;
+    if (fileList.length > kMaxEntries) {
+      say('That folder holds too many files to be a book');
+      return;
+    }
+    for (const file of fileList) {
+      total += file.size;
+      if (total > kBookLimitBytes) {
+        say('That folder holds more than the 64 MB a book may take');
+        return;
+      }
+      entries.push({ path: file.webkitRelativePath || file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+    }
+    if (entries.length === 0) return;
+    const top = entries[0].path.split('/')[0];
+    openBook(unpackBook(top, entries));
+    say('');
+  }
+
+  document.getElementById('open-zip').addEventListener('change', (event) => {
+    if (event.target.files.length > 0) openZipFile(event.target.files[0]);
+    event.target.value = '';
+  });
+  document.getElementById('open-folder').addEventListener('change', (event) => {
+    // Taken now: emptying the chooser below empties its list of files.
+    openFolderFiles([...event.target.files]);
+    event.target.value = '';
+  });
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    document.body.classList.add('dragging');
+  });
+  document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+  // The files of a dropped folder and of the folders in it, as the folder
+  // chooser gives them.
+  async function folderFiles(folder) {
+    const files = [];
+    const readAll = (reader) => new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+    const walk = async (entry, depth) => {
+      if (entry.isFile) {
+        const file = await new Promise((resolve, reject) => entry.file(resolve, reject));
+        Object.defineProperty(file, 'webkitRelativePath', { value: entry.fullPath.slice(1) });
+        files.push(file);
+      } else if (depth < 2) {
+        const reader = entry.createReader();
+        for (let batch = await readAll(reader); batch.length > 0; batch = await readAll(reader)) {
+          for (const child of batch) {
+            if (files.length >= kMaxEntries) throw new Error('it holds too many files');
+            await walk(child, depth + 1);
+          }
+        }
+      }
+    };
+    await walk(folder, 0);
+    return files;
+  }
+
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dragging');
+    const items = [...event.dataTransfer.items].filter((item) => item.kind === 'file');
+    if (items.length === 0) return;
+    // The last one dropped wins, as in the window.
+    const item = items[items.length - 1];
+    const entry = item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+    if (entry && entry.isDirectory) {
+      folderFiles(entry).then(openFolderFiles, (error) => say(entry.name + ' cannot be read: ' + error.message));
+    } else {
+      openZipFile(item.getAsFile());
+    }
+  });
+
+  async function bookFromUrl(given) {
+    const url = new URL(given, location.href);
+    if (url.origin !== location.origin) throw new Error('only books from this site can be opened');
+    const response = await fetch(url);
+    if (!response.ok) throw new Error('the server answered ' + response.status);
+    const declared = Number(response.headers.get('Content-Length') || 0);
+    if (declared > kBookLimitBytes) throw new Error('it is larger than 64 MB');
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    if (bytes.length > kBookLimitBytes) throw new Error('it is larger than 64 MB');
+    const name = url.pathname.slice(url.pathname.lastIndexOf('/') + 1);
+    return unpackBook(name, unzip(bytes));
+  }
+
+  function start(args) {
+    running = true;
+    canvas.focus();
+    Module.callMain(args);
+  }
+
+  const page = {
+    sleep(timeoutMs, forKey, wake) {
+      if (events.length > 0) {
+        wake();
+        return;
+      }
+      waitingForKey = forKey;
+      wakeUp = wake;
+      if (timeoutMs >= 0) timer = setTimeout(wakeNow, timeoutMs);
+    },
+    takeEvent() { return events.shift(); },
+    // Whether folio shows its screen and waits for the reader's next key.
+    waitingForKey() { return running && wakeUp !== null && waitingForKey && events.length === 0; },
+    present(bytes, width, height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      context.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
+      if (!page.firstPictureMs) page.firstPictureMs = performance.now();
+    },
+    tone(hz, level, rampSeconds) {
+      if (!audio) return;
+      const now = audio.context.currentTime;
+      audio.oscillator.frequency.setValueAtTime(hz, now);
+      audio.gain.gain.setTargetAtTime(level, now, rampSeconds / 3);
+    },
+    silence(rampSeconds) {
+      if (!audio) return;
+      audio.gain.gain.setTargetAtTime(0, audio.context.currentTime, rampSeconds / 3);
+    },
+    beep(hz, seconds) {
+      if (!audio) return;
+      const now = audio.context.currentTime;
+      const beep = audio.context.createOscillator();
+      const gain = audio.context.createGain();
+      beep.type = 'square';
+      beep.frequency.value = hz;
+      gain.gain.value = 0.2;
+      beep.connect(gain).connect(audio.context.destination);
+      beep.start(now);
+      beep.stop(now + seconds);
+    },
+    title(text) { document.title = text; },
+    fullScreen() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else canvas.requestFullscreen().catch(() => {});
+    },
+    ended(status) {
+      running = false;
+      if (audio) audio.gain.gain.value = 0;
+      saveState();
+      say('folio has ended' + (status !== 0 ? ' (status ' + status + ')' : '') +
+          ': press a key on the screen to read again, or open another book.');
+    },
+    printed(bytes) {
+      if (printerLink.href) URL.revokeObjectURL(printerLink.href);
+      printerLink.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      printerLink.hidden = false;
+    },
+    firstPictureMs: 0,
+  };
+
+  window.Module = {
+    folioPage: page,
+    noInitialRun: true,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onRuntimeInitialized: async () => {
+      restoreState(Module.FS);
+      const given = new URLSearchParams(location.search).get('book');
+      if (given === null) {
+        lastBook = '/book';
+        start([]);
+        say('');
+        return;
+      }
+      try {
+        const folder = await bookFromUrl(given);
+        lastBook = folder;
+        start([folder]);
+        say('');
+      } catch (error) {
+        lastBook = '/book';
+        start([]);
+        say(given + ' cannot be read (' + error.message + '): here is the sample book');
+      }
+    },
+  };
+})();

@@ -1,0 +1,335 @@
+// folio's web build in Debian's chromium: the canvas after each key is
+// compared with the shots a headless run of the real binary writes for the
+// same keys, and the tab must do next to no work while folio waits.
+//
+//   node --test web_test.mjs   (FOLIO_WEB_DIR, FOLIO_BINARY, FOLIO_BOOK say where)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const webDir = process.env.FOLIO_WEB_DIR || path.join(root, 'build-web');
+const folio = process.env.FOLIO_BINARY || path.join(root, 'build', 'folio');
+const bookDir = process.env.FOLIO_BOOK || path.join(root, 'book');
+const chromium = process.env.FOLIO_CHROMIUM || '/usr/bin/chromium';
+
+// Page 0, Down, F1, a key to leave help, the search dialog and a search,
+// then chart 14 from the go-to index, scrolled, and left.
+const kKeys = ['{Down}', '{F1}', 'x', 's', 'l', 'a', 'm', 'p', '{Enter}', 'x', '{Esc}',
+  'g', '1', '4', '{Enter}', '{Down}', '{Esc}'];
+const kBrowserKeys = { '{Down}': 'ArrowDown', '{F1}': 'F1', '{Enter}': 'Enter', '{Esc}': 'Escape' };
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'folio-web-test-'));
+let server;
+let browser;
+let origin;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function until(what, check, limitMs = 30000) {
+  const end = Date.now() + limitMs;
+  for (;;) {
+    if (await check()) return;
+    if (Date.now() > end) throw new Error('gave up waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The headless run of `keys`: its shots' folder.
+function headlessShots(name, keys, extra = []) {
+  const shots = path.join(scratch, name);
+  const run = spawnSync(folio, ['--headless', '--book', bookDir, '--keys', keys.join(''),
+    '--shots', shots, ...extra], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return shots;
+}
+
+function shotFile(shots, number) {
+  const stem = path.join(shots, String(number).padStart(4, '0'));
+  return fs.existsSync(stem + '.png') ? stem + '.png' : stem + '.txt';
+}
+
+async function waitForKeyWait(page) {
+  await page.waitForFunction(() => window.Module && Module.folioPage.waitingForKey(),
+    { timeout: 30000 });
+}
+
+// Which of the canvas's pixels are lit, as a string of 0 and 1.
+function canvasLit(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = '';
+    for (let i = 0; i < data.length; i += 4) lit += (data[i] | data[i + 1] | data[i + 2]) ? '1' : '0';
+    return { width: canvas.width, height: canvas.height, lit };
+  });
+}
+
+// The same for a PNG shot, decoded by the browser.
+function pngLit(page, file) {
+  const url = 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+  return page.evaluate(async (source) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, image.width, image.height).data;
+    let lit = '';
+    for (let i = 0; i < data.length; i += 4) lit += (data[i] | data[i + 1] | data[i + 2]) ? '1' : '0';
+    return { width: image.width, height: image.height, lit };
+  }, url);
+}
+
+// A text screen is 80x25 cells of 8x16 pixels: a blank in the shot must be
+// a cell with no ink, a letter or digit one with some (the cursor's lines at
+// the foot of a cell, 13 and 14, are left out).
+function compareText(screen, rows, where) {
+  assert.equal(screen.width, 640, where);
+  assert.equal(screen.height, 400, where);
+  const wrong = [];
+  for (let row = 0; row < 25; ++row) {
+    const line = rows[row] || '';
+    for (let column = 0; column < 80; ++column) {
+      const character = line[column] || ' ';
+      let ink = false;
+      for (let y = 0; y < 13 && !ink; ++y) {
+        const start = (row * 16 + y) * 640 + column * 8;
+        ink = screen.lit.slice(start, start + 8).includes('1');
+      }
+      if (character === ' ' && ink) wrong.push(`${row},${column} should be blank`);
+      if (/[A-Za-z0-9]/.test(character) && !ink) wrong.push(`${row},${column} should show ${character}`);
+    }
+  }
+  assert.deepEqual(wrong.slice(0, 10), [], where);
+}
+
+async function compareWithShot(page, file, where) {
+  const screen = await canvasLit(page);
+  if (file.endsWith('.txt')) {
+    compareText(screen, fs.readFileSync(file, 'utf8').split('\n'), where);
+    return;
+  }
+  const shot = await pngLit(page, file);
+  assert.equal(screen.width, shot.width, where);
+  assert.equal(screen.height, shot.height, where);
+  let differing = 0;
+  for (let i = 0; i < shot.lit.length; ++i) if (shot.lit[i] !== screen.lit[i]) ++differing;
+  assert.equal(differing, 0, `${where}: ${differing} pixels differ from ${path.basename(file)}`);
+}
+
+async function pressScriptKey(page, key) {
+  await page.keyboard.press(kBrowserKeys[key] || key);
+}
+
+async function openPage(query = '') {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(origin + '/index.html' + query);
+  await page.focus('#screen');
+  return page;
+}
+
+before(async () => {
+  // The web folder, with a zip of the sample book beside it.
+  const site = path.join(scratch, 'site');
+  fs.mkdirSync(site);
+  for (const name of fs.readdirSync(webDir)) fs.symlinkSync(path.join(webDir, name), path.join(site, name));
+  const zip = spawnSync('zip', ['-q', '-r', path.join(site, 'sample.zip'), '.'], { cwd: bookDir });
+  assert.equal(zip.status, 0, 'zip failed');
+  const port = await freePort();
+  origin = `http://127.0.0.1:${port}`;
+  server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', site,
+    String(port)], { stdio: 'ignore' });
+  await until('the server', async () => {
+    try {
+      return (await fetch(origin + '/index.html')).ok;
+    } catch {
+      return false;
+    }
+  });
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+test('the canvas shows what headless shots show, key after key', async () => {
+  const shots = headlessShots('walk', kKeys);
+  const page = await openPage();
+  const loaded = Date.now();
+  await waitForKeyWait(page);
+  console.log(`first page after ${Date.now() - loaded} ms ` +
+    `(${Math.round(await page.evaluate(() => Module.folioPage.firstPictureMs))} ms from navigation)`);
+  for (let k = 0; k < kKeys.length; ++k) {
+    await compareWithShot(page, shotFile(shots, k + 1), `before key ${k + 1} (${kKeys[k]})`);
+    await pressScriptKey(page, kKeys[k]);
+    await waitForKeyWait(page);
+  }
+  await compareWithShot(page, path.join(shots, 'final.png'), 'after the last key');
+  await page.close();
+});
+
+test('tunes reach the speaker note for note', async () => {
+  const keys = Array(45).fill('{Down}');
+  const events = path.join(scratch, 'tune.jsonl');
+  headlessShots('tune', keys, ['--events', events]);
+  // The timer chip's frequency for each tone the headless run asked for.
+  const expected = fs.readFileSync(events, 'utf8').split('\n').filter((line) => line !== '')
+    .map((line) => JSON.parse(line)).filter((event) => event.e === 'tone')
+    .map((event) => 1193181 / Math.floor(1193181 / event.hz));
+  assert.ok(expected.length > 0, 'the pages paged through play no tune');
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.heardHz = [];
+    const original = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (this.defaultValue === 440) window.heardHz.push(value);  // an oscillator's frequency
+      return original.call(this, value, time);
+    };
+  });
+  await page.goto(origin + '/index.html');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  for (const key of keys) {
+    await pressScriptKey(page, key);
+    await waitForKeyWait(page);
+  }
+  const heard = await page.evaluate(() => window.heardHz);
+  assert.equal(heard.length, expected.length);
+  heard.forEach((hz, i) => assert.ok(Math.abs(hz - expected[i]) < 0.01, `tone ${i}: ${hz} Hz, not ${expected[i]}`));
+  await page.close();
+});
+
+test('a waiting tab does next to no work', async () => {
+  const page = await openPage();
+  await waitForKeyWait(page);
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const busy = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((metric) => metric.name === 'TaskDuration').value;
+  };
+  const idleMs = 3000;
+  const start = await busy();
+  await new Promise((resolve) => setTimeout(resolve, idleMs));
+  const spent = (await busy()) - start;
+  console.log(`main thread busy ${(spent * 1000).toFixed(1)} ms in ${idleMs} ms of waiting ` +
+    `(${(spent * 100000 / idleMs).toFixed(2)} % of a core)`);
+  // A loop that polled for keys would keep the thread busy most of the time.
+  assert.ok(spent < 0.03 * (idleMs / 1000), `busy ${spent} s while waiting`);
+  await page.close();
+});
+
+test('the place is kept across a reload', async () => {
+  const shots = headlessShots('recall', ['{Down}', '{Down}', '{Down}']);
+  let page = await openPage();
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await page.reload();
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 after the reload');
+  await page.keyboard.press('r');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 3), 'the page recalled');
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test('a zip or a folder chosen on the page, and a zip given by URL, open as books', async () => {
+  const shots = headlessShots('zip', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  const input = await page.$('#open-zip');
+  await input.uploadFile(path.join(scratch, 'site', 'sample.zip'));
+  await page.waitForFunction(() => document.title === 'folio - sample.zip');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 of the chosen zip');
+  await page.close();
+
+  const folder = await openPage();
+  await waitForKeyWait(folder);
+  const folderInput = await folder.$('#open-folder');
+  const chosen = path.join(scratch, 'chosen-book');
+  fs.cpSync(bookDir, chosen, { recursive: true });
+  await folderInput.uploadFile(chosen);
+  await folder.waitForFunction(() => document.title === 'folio - chosen-book');
+  await folder.focus('#screen');
+  await waitForKeyWait(folder);
+  await compareWithShot(folder, shotFile(shots, 1), 'page 0 of the chosen folder');
+  await folder.close();
+
+  const byUrl = await openPage('?book=sample.zip');
+  await byUrl.waitForFunction(() => document.title === 'folio - sample.zip');
+  await waitForKeyWait(byUrl);
+  await compareWithShot(byUrl, shotFile(shots, 1), 'page 0 of the zip by URL');
+  await byUrl.close();
+
+  const elsewhere = await openPage('?book=' + encodeURIComponent('http://localhost:1/book.zip'));
+  await elsewhere.waitForFunction(() => /only books from this site/.test(document.getElementById('status').textContent));
+  await elsewhere.close();
+});
+
+test('the printer\'s output is offered as a download, byte for byte', async () => {
+  // A printed chart closes itself.
+  const keys = ['g', '1', '4', '{Enter}', 'p', 'y'];
+  const printed = path.join(scratch, 'printed.prn');
+  headlessShots('print', keys, ['--printer', printed]);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  assert.equal(await page.$eval('#printer', (link) => link.hidden), true);
+  for (const key of keys) {
+    await pressScriptKey(page, key);
+    await waitForKeyWait(page);
+  }
+  const offered = await page.$eval('#printer', async (link) => {
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    return { hidden: link.hidden, name: link.download, bytes: Array.from(bytes) };
+  });
+  assert.equal(offered.hidden, false);
+  assert.equal(offered.name, 'lpt1.prn');
+  assert.deepEqual(Buffer.from(offered.bytes), fs.readFileSync(printed));
+  await page.close();
+});
+
+test('after quitting, a key reads the book again from its first page', async () => {
+  const shots = headlessShots('again', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => /folio has ended/.test(document.getElementById('status').textContent));
+  await page.keyboard.press('n');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 read again');
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
