@@ -48,6 +48,7 @@ fuzzers=(
   screen_reader_fuzzer:page
   dom_key_fuzzer:dom_key
   export_fuzzer:page
+  inotify_events_fuzzer:inotify_events
 )
 
 mkdir -p "$build/findings"

@@ -13,6 +13,7 @@ enum class OptionId {
   kHelp,
   kVersion,
   kHeadless,
+  kWatch,
   kBook,
   kKeys,
   kKeysFile,
@@ -48,10 +49,11 @@ struct OptionSpec {
   unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 19> kOptions{{
+constexpr std::array<OptionSpec, 20> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
+    {"--watch", OptionId::kWatch, false, kViewer},
     {"--book", OptionId::kBook, true, kBookReaders},
     {"--keys", OptionId::kKeys, true, kViewer},
     {"--keys-file", OptionId::kKeysFile, true, kViewer},
@@ -199,6 +201,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.version;
     case OptionId::kHeadless:
       return &options.headless;
+    case OptionId::kWatch:
+      return &options.watch;
     case OptionId::kFix:
       return &options.fix;
     case OptionId::kSpeak:
@@ -350,6 +354,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     parsed.error = MisplacedOption(*spec, options.command);
     if (!parsed.error.empty()) return parsed;
   }
+  // A headless run paints each page once, as the script reaches it.
+  if (options.watch && options.headless)
+    parsed.error = "--watch shows changes in a window, and --headless opens none";
   if (options.command == Subcommand::kNew && !options.book)
     parsed.error = "folio new needs the folder to make: folio new DIR";
   if (scale_text) {
@@ -380,6 +387,10 @@ std::string UsageText() {
          "  --book DIR        the book's folder, the same as a plain BOOK (default: the\n"
          "                    current folder)\n"
          "  --headless        no window, sound or real waiting; keys come from the key script\n"
+         "  --watch           with a window: show the page, help, index or chart on screen\n"
+         "                    again as soon as its file changes on disk; a file that fails to\n"
+         "                    load is named in the title and on standard error and the\n"
+         "                    run goes on (for writing books; not with --headless)\n"
          "  --keys SCRIPT     keys pressed first, e.g. \"{Down}{Enter}q\"; {{ types {,\n"
          "                    {#N} gives byte N, {Name} a named key (Enter, Esc, F1, Alt+X, ...)\n"
          "  --keys-file FILE  the key script read from FILE (line ends ignored), after --keys\n"

@@ -25,6 +25,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool watch = false;  // --watch: repaint what is on screen when its file changes
   std::optional<std::string> book;  // from --book DIR or a plain BOOK
   bool book_is_plain = false;       // given as a plain BOOK
   std::optional<std::string> keys;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/book_names_check.h"
+#include "app/book_watch.h"
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_statuses.h"
@@ -141,8 +142,13 @@ int FolioMain(int argc, char** argv) {
       if (refusal) return Fail(refusal->message, refusal->status);
       return Fail(error + "; --headless needs none", kStatusUnavailable);
     }
+    std::optional<BookWatch> watch;
+    if (parsed.options.watch) {
+      watch.emplace(*host, std::cerr);
+      if (book.files) watch->Follow(book);
+    }
     return RunWindowSession(*host, std::move(book.files), *printer, setup->pc, StateFolder(),
-                            modules, sample_book, std::cout, std::cerr);
+                            modules, sample_book, std::cout, std::cerr, watch ? &*watch : nullptr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

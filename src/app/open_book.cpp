@@ -101,6 +101,7 @@ OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
   const bool folder = !file || (!HasArchiveSuffix(path) && !HasDiskImageSuffix(path));
   if (folder && !read_only_folder) {
     opened.files = std::make_unique<FolderBookFiles>(path, where);
+    opened.folder = path;
     return opened;
   }
   BookInMemory book = ReadBookInMemory(path, folder, modules);

@@ -14,6 +14,9 @@ struct OpenedBook {
   std::unique_ptr<BookFiles> files;  // empty when the book cannot be opened
   std::string name;                  // the book's folder or archive, without its path
   std::string title;                 // the window's title, after the folder or archive
+  // The folder the files are read from as they stand on disk; empty when
+  // the book was read whole into memory on opening.
+  std::filesystem::path folder;
   std::string error;                 // one line, without "folio: "
   int status = 0;                    // the exit status that goes with `error`
 };

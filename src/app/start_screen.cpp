@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/book_dropped.h"
+#include "platform/book_file_changed.h"
 #include "platform/display.h"
 #include "platform/key.h"
 #include "platform/runtime_error.h"
@@ -95,6 +96,8 @@ std::filesystem::path WaitForBook(Host& host, std::string_view problem,
       if (sample_book && key == Key::Char(kEnterKey)) return *sample_book;
     } catch (const BookDropped& dropped) {
       return dropped.Path();
+    } catch (const BookFileChanged&) {
+      // The book left behind may still be watched: nothing of it is shown.
     }
   }
 }

@@ -20,7 +20,8 @@ constexpr const char* kNoBookTitle = "folio";
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
                      const std::filesystem::path& state_folder, ModuleLoader& modules,
                      const std::optional<std::filesystem::path>& sample_book, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, BookWatch* watch) {
+  setup.watch = watch;
   std::string problem;  // why the last book chosen could not be read
   for (;;) {
     std::filesystem::path dropped;
@@ -47,6 +48,13 @@ int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& print
     book = std::move(opened.files);
     problem = opened.error;
     host.NameBook(book ? opened.title : kNoBookTitle);
+    if (watch != nullptr) {
+      if (book) {
+        watch->Follow(opened);
+      } else {
+        watch->Stop();
+      }
+    }
   }
 }
 

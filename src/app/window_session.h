@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/book_watch.h"
 #include "platform/book_files.h"
 #include "platform/host.h"
 #include "platform/module_loader.h"
@@ -17,11 +18,12 @@ namespace folio {
 // none (from which Enter opens `sample_book`, when there is one), and goes
 // on to each book dropped onto the window, each with the viewer started
 // afresh (dropped books are opened with `modules` and kept under
-// `state_folder` as OpenBook does). Returns the exit status of the way the
-// last book ended.
+// `state_folder` as OpenBook does). With `watch` (--watch), each book
+// dropped is watched in turn, as the first one already is. Returns the exit
+// status of the way the last book ended.
 int RunWindowSession(Host& host, std::unique_ptr<BookFiles> book, Printer& printer, PcSetup setup,
                      const std::filesystem::path& state_folder, ModuleLoader& modules,
                      const std::optional<std::filesystem::path>& sample_book, std::ostream& out,
-                     std::ostream& err);
+                     std::ostream& err, BookWatch* watch = nullptr);
 
 }  // namespace folio

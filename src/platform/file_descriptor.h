@@ -20,6 +20,12 @@ class FileDescriptor {
     fd_ = -1;
     return result == 0;
   }
+  // Hands the descriptor on to whoever closes it next.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/display.h"
@@ -20,7 +21,8 @@ class Host {
   virtual bool HasKeyboard() const = 0;
   // Blocks until the next real key press, presenting `display` while it
   // waits. Only called when HasKeyboard(). May throw WindowClosed,
-  // CtrlBreakExit or BookDropped.
+  // CtrlBreakExit, BookDropped or, while a folder is watched,
+  // BookFileChanged.
   virtual Key WaitKey(const Display& display) = 0;
   // Lets `ms` milliseconds pass: real time in a window (keys pressed
   // meanwhile are kept for later reads), simulated time headless.
@@ -36,6 +38,14 @@ class Host {
   virtual void ShowFatalReport(const std::string& /*report*/, const std::string& /*cause*/) {}
   // The book now being read, for the window's title.
   virtual void NameBook(const std::string& /*title*/) {}
+  // --watch: from now on WaitKey also ends, by throwing BookFileChanged,
+  // when a file in `folder` changes on disk; the folder watched before is
+  // no longer, and an empty `folder` only ends that. False with `error`
+  // saying why when this host cannot watch.
+  virtual bool WatchFolder(const std::filesystem::path& /*folder*/, std::string& error) {
+    error = "only a window shows changes";
+    return false;
+  }
 };
 
 }  // namespace folio

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/book_file_changed.h"
 #include "platform/runtime_error.h"
 #include "platform/shots.h"
 
@@ -24,7 +25,7 @@ uint8_t Keyboard::ReadKey() {
     // The shot shows the screen as it was when the key was asked for.
     if (shots_ != nullptr) shots_->WriteKeyShot(keys_read_, display_);
   } else if (host_.HasKeyboard()) {
-    key = host_.WaitKey(display_);
+    key = WaitHostKey();
   } else {
     if (shots_ != nullptr) shots_->WriteFinalShot(display_);
     throw KeyScriptEnded();
@@ -32,6 +33,24 @@ uint8_t Keyboard::ReadKey() {
   if (key.ctrl_break) throw CtrlBreakExit();
   if (key.length == 2) pending_ = key.bytes[1];
   return key.bytes[0];
+}
+
+Keyboard::ChangeListener Keyboard::ListenForChanges(ChangeListener listener) {
+  std::swap(listener, change_listener_);
+  return listener;
+}
+
+Key Keyboard::WaitHostKey() {
+  for (;;) {
+    std::string changed;
+    try {
+      return host_.WaitKey(display_);
+    } catch (const BookFileChanged& change) {
+      changed = change.Name();
+    }
+    // Outside the handler: repainting may wait, and end the run, in turn.
+    if (change_listener_) change_listener_(changed);
+  }
 }
 
 }  // namespace folio

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/display.h"
 #include "platform/host.h"
@@ -25,13 +27,39 @@ class Keyboard {
   // here and its scan code on the next call. Ctrl+Break throws CtrlBreakExit.
   uint8_t ReadKey();
 
+  // --watch: told the name of each book file that changes on disk while a
+  // real key is awaited (see BookFileChanged); nothing is told when empty.
+  using ChangeListener = std::function<void(const std::string& name)>;
+  // The listener from now on; returns the one before, for whoever sets one
+  // to put back.
+  ChangeListener ListenForChanges(ChangeListener listener);
+
  private:
+  // The host's next key; changes told to the listener meanwhile.
+  Key WaitHostKey();
+
   Host& host_;
   const Display& display_;
   std::deque<Key> script_;
   ShotWriter* shots_;
   int keys_read_ = 0;
   std::optional<uint8_t> pending_;
+  ChangeListener change_listener_;
+};
+
+// --watch: `listener` is told of changes while this lives; the listener
+// before it is put back after.
+class ScopedChangeListener {
+ public:
+  ScopedChangeListener(Keyboard& keyboard, Keyboard::ChangeListener listener)
+      : keyboard_(keyboard), outer_(keyboard.ListenForChanges(std::move(listener))) {}
+  ~ScopedChangeListener() { keyboard_.ListenForChanges(std::move(outer_)); }
+  ScopedChangeListener(const ScopedChangeListener&) = delete;
+  ScopedChangeListener& operator=(const ScopedChangeListener&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  Keyboard::ChangeListener outer_;
 };
 
 // "a".."z" to "A".."Z"; every other byte unchanged.

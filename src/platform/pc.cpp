@@ -10,6 +10,7 @@ Pc::Pc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup)
       speaker(host, display, events),
       video(display, events),
       printer(printer),
-      files(files) {}
+      files(files),
+      watch(setup.watch) {}
 
 }  // namespace folio

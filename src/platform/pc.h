@@ -15,6 +15,7 @@
 #include "platform/shots.h"
 #include "platform/speaker.h"
 #include "platform/video.h"
+#include "platform/watch_report.h"
 
 namespace folio {
 
@@ -25,6 +26,9 @@ struct PcSetup {
   std::optional<std::filesystem::path> events_path;
   // A later book of the same run: its events follow the earlier ones.
   bool append_events = false;
+  // --watch: a file on screen that fails to load is told here and the run
+  // goes on; null in every other run, where it ends the run.
+  WatchReport* watch = nullptr;
 };
 
 // The PC the viewer runs on. The viewer reaches the machine only through
@@ -43,6 +47,7 @@ class Pc {
   Video video;
   Printer& printer;
   BookFiles& files;
+  WatchReport* const watch;
 };
 
 }  // namespace folio

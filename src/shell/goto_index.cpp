@@ -7,6 +7,7 @@
 #include "platform/dos_string.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
+#include "shell/live_view.h"
 #include "shell/page_view.h"
 #include "shell/resume.h"
 #include "textdocs/chart_viewer.h"
@@ -56,8 +57,13 @@ std::vector<std::string_view> ChartsOfTheIndex() {
 void GoToIndex(Viewer& viewer) {
   State& state = viewer.state;
   while (true) {
-    ShowIndexView(viewer.pc, viewer.state.page);
-    const GotoEntry* entry = FindEntry(ReadEntry(viewer));
+    const GotoEntry* entry = nullptr;
+    {
+      // The entry typed so far is kept when the index is painted again.
+      const LiveView index(viewer, kGotoFileName,
+                           [&viewer] { ShowIndexView(viewer.pc, viewer.state.page); });
+      entry = FindEntry(ReadEntry(viewer));
+    }
     // An empty or unknown entry goes back to the page shown before.
     if (entry == nullptr) return;
     if (entry->chart.empty()) {

@@ -5,6 +5,7 @@
 #include "search/phrase_search.h"
 #include "shell/colour_picker.h"
 #include "shell/goto_index.h"
+#include "shell/live_view.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_buttons.h"
 #include "shell/page_view.h"
@@ -94,7 +95,8 @@ uint8_t ChooseCommand(Viewer& viewer) {
 }
 
 void ShowHelp(Viewer& viewer) {
-  ShowHelpView(viewer.pc, viewer.state.page);
+  const LiveView help(viewer, kHelpFileName,
+                      [&viewer] { ShowHelpView(viewer.pc, viewer.state.page); });
   // One byte only: an extended key's scan code stays for the menu loop.
   viewer.pc.keyboard.ReadKey();
 }
@@ -146,9 +148,22 @@ void DispatchCommand(Viewer& viewer, uint8_t command) {
 void MenuLoop(Viewer& viewer) {
   // Each command returns here before the next page view, so a long session
   // builds nothing up.
+  State& state = viewer.state;
   for (;;) {
-    ShowPageView(viewer.pc, viewer.state.page, viewer.state.current_page);
-    DispatchCommand(viewer, ChooseCommand(viewer));
+    uint8_t command = 0;
+    {
+      // Painted again, bar and highlight with it, when its file changes.
+      const LiveView page(
+          viewer, PageFileName(state.current_page),
+          [&] { ShowPageView(viewer.pc, state.page, state.current_page); },
+          [&] {
+            DrawMenuBar(viewer.pc.display.graphics, state.current_page);
+            HighlightSelectedButton(viewer.pc.display.graphics, state.selected_button,
+                                    state.current_page);
+          });
+      command = ChooseCommand(viewer);
+    }
+    DispatchCommand(viewer, command);
   }
 }
 

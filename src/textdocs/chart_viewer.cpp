@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/dos_names.h"
 #include "platform/key.h"
+#include "platform/runtime_error.h"
 #include "textdocs/chart_print.h"
 #include "textdocs/chart_window.h"
 
@@ -70,13 +72,48 @@ void ScrollChart(ChartMemory& chart, TextConsole& console, uint8_t code) {
   }
 }
 
-// Reads and acts on keys until the reader leaves the chart.
-void ChartKeyLoop(ChartMemory& chart, Pc& pc) {
+// --watch: loads the chart into the table as it was before the chart was
+// first shown, as if the file had always held what it holds now. A file
+// that fails is told, and leaves no lines to show.
+void LoadWatchedChart(std::string_view chart_file, ChartMemory& chart, const ChartMemory& before,
+                      Pc& pc) {
+  chart = before;
+  try {
+    LoadChart(chart_file, chart, pc.files);
+  } catch (const RunTimeError& error) {
+    chart.line_count = 0;
+    pc.watch->Failed(error);
+    return;
+  }
+  pc.watch->Loaded();
+}
+
+// --watch: the chart on screen loaded and shown again when its file
+// changes, the window kept where it was as far as the chart still reaches.
+Keyboard::ChangeListener ReloadOnChange(std::string_view chart_file, ChartMemory& chart,
+                                        const ChartMemory& before, Pc& pc) {
+  return [chart_file, &chart, &before, &pc](const std::string& name) {
+    if (!name.empty() && !SameDosName(name, chart_file)) return;
+    const int16_t bottom_line = chart.bottom_line;
+    LoadWatchedChart(chart_file, chart, before, pc);
+    chart.bottom_line = std::clamp(bottom_line, kChartTopBottomLine, ChartEndBottomLine(chart));
+    ShowChartWindow(chart, pc.display.text);
+    WriteHelpArea(pc.display.text);
+  };
+}
+
+// Reads and acts on keys until the reader leaves the chart; with `reload`,
+// a change to the chart's file while a key is awaited shows it.
+void ChartKeyLoop(ChartMemory& chart, Pc& pc, const Keyboard::ChangeListener& reload) {
   TextConsole& console = pc.display.text;
   uint8_t key = kChartOpenedKey;
   while (key != kEscKey) {
     WriteHelpArea(console);
-    key = UpCase(pc.keyboard.ReadKey());
+    {
+      // Not while the printer question waits: the screen is its own then.
+      const ScopedChangeListener listening(pc.keyboard, reload);
+      key = UpCase(pc.keyboard.ReadKey());
+    }
     if (key == kQuitKey) return;
     // An answer to the printer question other than Y goes on through the
     // tests below as if typed in the chart.
@@ -104,10 +141,18 @@ void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles&
 void ShowChart(std::string_view chart_file, ChartMemory& chart, Pc& pc) {
   // The text mode comes up cleared with the cursor at 1,1.
   pc.video.RestoreCrtMode();
-  LoadChart(chart_file, chart, pc.files);
+  ChartMemory before;  // the table before this chart, when watching
+  Keyboard::ChangeListener reload;
+  if (pc.watch == nullptr) {
+    LoadChart(chart_file, chart, pc.files);
+  } else {
+    before = chart;
+    LoadWatchedChart(chart_file, chart, before, pc);
+    reload = ReloadOnChange(chart_file, chart, before, pc);
+  }
   chart.bottom_line = kChartTopBottomLine;
   WriteChartRows(chart, pc.display.text);
-  ChartKeyLoop(chart, pc);
+  ChartKeyLoop(chart, pc, reload);
   pc.video.SetGraphMode(kCgaHighResMode);
 }
 

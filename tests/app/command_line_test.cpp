@@ -30,7 +30,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(result.err, "");
   for (const char* option :
        {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots", "--events",
-        "--printer", "--monitor", "--scaling", "--speak", "--help", "--version"}) {
+        "--printer", "--monitor", "--scaling", "--speak", "--watch", "--help", "--version"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -79,6 +79,8 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
       {"unknown scaling", {"--headless", "--scaling", "integer"}, "smooth or sharp"},
       {"speak with a value", {"--headless", "--speak=yes"}, "--speak"},
       {"scaling given twice", {"--scaling=sharp", "--headless", "--scaling=sharp"}, "--scaling"},
+      {"watch without a window", {"--watch", "--headless"}, "--watch"},
+      {"watch with a value", {"--headless", "--watch=yes"}, "--watch"},
   };
   for (const Refusal& refusal : refusals) {
     TempDir scratch;

@@ -27,10 +27,12 @@
 
 #include "app/start_screen.h"
 #include "platform/book_dropped.h"
+#include "platform/book_file_changed.h"
 #include "platform/display.h"
 #include "platform/fatal_screen.h"
 #include "platform/folder_book_files.h"
 #include "platform/key_script.h"
+#include "platform/memory_folder_watch.h"
 #include "platform/memory_printer.h"
 #include "platform/pc.h"
 #include "platform/runtime_error.h"
@@ -440,6 +442,20 @@ class WindowTest : public ::testing::Test {
     return name.substr(0, name.find('\n'));
   }
 
+  // Reads the title until it is `title`; the last one read.
+  std::string WaitForTitle(const std::string& title) {
+    const auto give_up = Clock::now() + kPatience;
+    std::string shown;
+    while (Clock::now() < give_up) {
+      shown = Title();
+      if (shown == title) return shown;
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the title never became \"" << title << "\" (last: \"" << shown
+                  << "\"); stderr: " << work_.Read("stderr");
+    return shown;
+  }
+
   // Whether folio still runs (without waiting for it).
   bool Running() {
     int status = 0;
@@ -730,6 +746,86 @@ TEST_F(WindowTest, ARunTimeErrorStaysOnTheTextScreenUntilAKey) {
   EXPECT_EQ(*status, 2);
   EXPECT_EQ(work_.Read("stdout"), reference.out);
   EXPECT_EQ(work_.Read("stderr"), reference.err);
+}
+
+TEST_F(WindowTest, WatchPaintsThePageOnScreenAgainWhenItsFileIsSavedWithoutAKey) {
+  // The page as it will be saved, as a headless run shows it.
+  const std::string edited = MarkedPage(51, "EDITED");
+  TempDir edited_book;
+  WriteTestBook(edited_book.Path());
+  edited_book.Write("1", edited);
+  TempDir shots;
+  const RunResult reference =
+      HeadlessRun{.book = edited_book.Path(), .keys = "{Down}", .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const PngShot edited_page = ReadPngShot(shots / "final.png");
+
+  StartFolio({"--watch"});
+  WaitForPage(0);
+  Press("Down");
+  WaitForPage(1);
+  const std::string title = Title();
+  // Saved as editors save: a new file renamed over the old one.
+  book_.Write("1.new", edited);
+  fs::rename(book_ / "1.new", book_ / "1");
+  WaitForPicture(0, 0, edited_page);
+
+  // A page gone: the title says so, and the window stays.
+  fs::remove(book_ / "1");
+  const std::string problem = "page file \"1\" not found in " + book_.Path().string() + "/";
+  WaitForTitle(title + " - " + problem);
+  EXPECT_TRUE(Running());
+  // Written in place this time.
+  book_.Write("1", MarkedPage(52, "BACK"));
+  WaitForPage(52);
+  WaitForTitle(title);
+  // The keys work on as before.
+  Press("Down");
+  WaitForPage(2);
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(work_.Read("stdout"), "");
+  EXPECT_EQ(work_.Read("stderr"), "folio: " + problem + "\n");
+  EXPECT_EQ(book_.Read("resume"), "2\r\n");
+}
+
+// A change reaches the window host from its folder watch, here one in
+// memory, with the host's window on the virtual display.
+TEST_F(WindowTest, AChangeInTheWatchedFolderEndsTheWaitForAKeyWithItsName) {
+  setenv("DISPLAY", x_server_->Name().c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MemoryFolderWatches watches;
+  std::string error;
+  std::unique_ptr<Host> host =
+      MakeWindowHost("folio - test", WindowLook{}, error, nullptr, {}, watches.Starter());
+  ASSERT_TRUE(host) << error;
+  const Display display;
+  ASSERT_TRUE(host->WatchFolder("/books/first", error)) << error;
+  // An editor's save tells one name several times before folio looks.
+  for (const char* name : {"12", "12", "help", "12"}) ASSERT_TRUE(watches.Change(name));
+  std::vector<std::string> told;
+  for (int wait = 0; wait < 2; ++wait) {
+    try {
+      host->WaitKey(display);
+    } catch (const BookFileChanged& change) {
+      told.push_back(change.Name());
+    }
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"12", "help"}));
+  // Another folder watched: what the first one told and folio did not take
+  // yet is forgotten.
+  ASSERT_TRUE(watches.Change("goto"));
+  ASSERT_TRUE(host->WatchFolder("/books/second", error)) << error;
+  EXPECT_EQ(watches.Folders(), (std::vector<fs::path>{"/books/first", "/books/second"}));
+  // No folder: watching ends.
+  ASSERT_TRUE(host->WatchFolder({}, error)) << error;
+  EXPECT_FALSE(watches.Change("12")) << "no watch is alive";
+  EXPECT_EQ(watches.Folders().size(), 2u);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_THROW(host->WaitKey(display), WindowClosed);
 }
 
 // A drop reaches the window host as SDL's drop event; pushed here, in this

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/book_dropped.h"
+#include "platform/book_file_changed.h"
 #include "platform/host.h"
 #include "platform/memory_book_files.h"
 #include "platform/memory_printer.h"
@@ -23,11 +25,18 @@
 
 namespace folio::testing {
 
-// What the reader of a fake window does next: press a key or drop a book.
+// What the reader of a fake window does next: press a key, drop a book, or
+// (writing the book with --watch) save a file of it, or delete one
+// (`bytes` empty).
 struct DropBook {
   std::filesystem::path path;
 };
-using ReaderAction = std::variant<Key, DropBook>;
+struct ChangeFile {
+  std::string name;
+  std::optional<std::string> bytes;
+  std::optional<std::string> told{};  // the name the change is told by, when not `name`
+};
+using ReaderAction = std::variant<Key, DropBook, ChangeFile>;
 
 // The one fake host of the tests: a clock that only moves on pauses, and a
 // record of what the speaker and the pauses asked of it, in order. Made
@@ -61,7 +70,16 @@ class RecordingHost : public Host {
     const ReaderAction action = window_actions_.front();
     window_actions_.pop_front();
     if (const auto* drop = std::get_if<DropBook>(&action)) throw BookDropped(drop->path);
+    if (const auto* change = std::get_if<ChangeFile>(&action)) {
+      if (disk != nullptr && change->bytes) disk->Put(change->name, *change->bytes);
+      if (disk != nullptr && !change->bytes) disk->Remove(change->name);
+      throw BookFileChanged(change->told.value_or(change->name));
+    }
     return std::get<Key>(action);
+  }
+  bool WatchFolder(const std::filesystem::path& folder, std::string& /*error*/) override {
+    watched_folders.push_back(folder);
+    return true;
   }
   void NameBook(const std::string& title) override { titles.push_back(title); }
   void ShowFatalReport(const std::string& report, const std::string& cause) override {
@@ -81,6 +99,9 @@ class RecordingHost : public Host {
   std::vector<std::string> text_screens;   // each text screen a key was waited for on
   std::vector<std::string> titles;         // the books named, in order
   std::vector<std::string> fatal_reports;  // report and cause of each
+  std::vector<std::filesystem::path> watched_folders;  // an empty one: watching ended
+  // The book ChangeFile writes to; none when only the change is told.
+  MemoryBookFiles* disk = nullptr;
 
  private:
   uint64_t now_ms_ = 0;

@@ -14,7 +14,10 @@
 #include <utility>
 
 #include "platform/book_dropped.h"
+#include "platform/book_file_changed.h"
+#include "platform/changed_names.h"
 #include "platform/fatal_screen.h"
+#include "platform/linux/inotify_folder_watch.h"
 #include "platform/runtime_error.h"
 #include "platform/screen_reader.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -53,6 +56,11 @@ constexpr std::array<Uint32, 10> kIgnoredEvents{
     SDL_FINGERMOTION, SDL_FINGERDOWN,  SDL_FINGERUP,        SDL_TEXTEDITING,   SDL_KEYMAPCHANGED,
 };
 
+Uint32 RegisteredEvent() {
+  const Uint32 type = SDL_RegisterEvents(1);
+  return type == static_cast<Uint32>(-1) ? static_cast<Uint32>(SDL_USEREVENT) : type;
+}
+
 void DiscardLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
                 const char* /*message*/) {}
 
@@ -65,14 +73,15 @@ std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<Time
 class WindowHost final : public Host {
  public:
   WindowHost(SDL_Window* window, SDL_Renderer* renderer, const WindowLook& look,
-             PresentObserver after_present, WindowSpeech speech)
+             PresentObserver after_present, WindowSpeech speech, FolderWatchStarter start_watch)
       : window_(window),
         renderer_(renderer),
         drawer_(renderer, look.scaling),
         start_(Clock::now()),
         picture_(look.monitor),
         after_present_(std::move(after_present)),
-        open_speech_(std::move(speech.open)) {
+        open_speech_(std::move(speech.open)),
+        start_watch_(start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch)) {
     if (speech.from_start) StartReading();
     // A blank screen drawn the way pages will be: the renderer's first draw
     // (shaders, textures) is slow, and had better not fall in the first
@@ -87,6 +96,8 @@ class WindowHost final : public Host {
   }
 
   ~WindowHost() override {
+    // Its thread wakes this one through SDL, which must outlive it.
+    watch_.reset();
     speech_.reset();
     speaker_.reset();
     drawer_.Forget();
@@ -117,6 +128,8 @@ class WindowHost final : public Host {
         keys_.pop_front();
         return key;
       }
+      if (std::optional<std::string> changed = changed_.Take())
+        throw BookFileChanged(std::move(*changed));
       const TimePoint now = Clock::now();
       Refresh(display, now);
       // Read once the reader has caught up: screens typed past go unsaid.
@@ -178,6 +191,25 @@ class WindowHost final : public Host {
   }
 
   void NameBook(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+
+  bool WatchFolder(const std::filesystem::path& folder, std::string& error) override {
+    // The old watch's thread is gone before its changes are forgotten.
+    watch_.reset();
+    changed_.Clear();
+    if (folder.empty()) return true;
+    // Told on the watch's thread: the change waits for WaitKey, which an
+    // event of no other meaning wakes.
+    watch_ = start_watch_(
+        folder,
+        [this](const std::string& name) {
+          if (!changed_.Add(name)) return;
+          SDL_Event wake{};
+          wake.type = wake_event_;
+          SDL_PushEvent(&wake);
+        },
+        error);
+    return watch_ != nullptr;
+  }
 
  private:
   void DrainEvents() {
@@ -352,6 +384,11 @@ class WindowHost final : public Host {
   bool closed_ = false;
   int windowed_width_ = kStartWidth;
   int windowed_height_ = kStartHeight;
+  FolderWatchStarter start_watch_;
+  // Only wakes a wait; a type of folio's own when SDL has one to give.
+  Uint32 wake_event_ = RegisteredEvent();
+  ChangedNames changed_;                // changed on disk and not told yet
+  std::unique_ptr<FolderWatch> watch_;  // after what its thread uses, so it ends first
 };
 
 // The window's first size: 4:3, at most nine tenths of the usable screen.
@@ -417,7 +454,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
                                      std::string& error, PresentObserver after_present,
-                                     WindowSpeech speech) {
+                                     WindowSpeech speech, FolderWatchStarter start_watch) {
   // SDL says nothing on the terminal: a failure comes back as `error`.
   SDL_LogSetOutputFunction(&DiscardLog, nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -473,7 +510,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
   return std::make_unique<WindowHost>(window, renderer, look, std::move(after_present),
-                                      std::move(speech));
+                                      std::move(speech), std::move(start_watch));
 }
 
 }  // namespace folio

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/folder_watch.h"
 #include "platform/host.h"
 #include "platform/window_look.h"
 #include "platform/window_speech.h"
@@ -16,9 +17,11 @@ using PresentObserver = std::function<void()>;
 
 // The host of a run with a window, keyboard and speaker, the picture shown
 // as `look` says and read aloud as `speech` says; nullptr with `error`
-// saying why when no display can be opened.
+// saying why when no display can be opened. A folder is watched (--watch)
+// with the kernel's file notification unless `start_watch` says otherwise.
 std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook& look,
                                      std::string& error, PresentObserver after_present = nullptr,
-                                     WindowSpeech speech = {});
+                                     WindowSpeech speech = {},
+                                     FolderWatchStarter start_watch = nullptr);
 
 }  // namespace folio
