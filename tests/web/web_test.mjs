@@ -299,6 +299,26 @@ test('a zip or a folder chosen on the page, and a zip given by URL, open as book
   await elsewhere.close();
 });
 
+test('a zip dropped on the page opens as a book', async () => {
+  const shots = headlessShots('dropped', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  // The drop a file manager makes: a DataTransfer holding the archive's file.
+  await page.evaluate(async () => {
+    const bytes = await (await fetch('sample.zip')).arrayBuffer();
+    const dropped = new DataTransfer();
+    dropped.items.add(new File([bytes], 'dropped.zip', { type: 'application/zip' }));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction(() => document.title === 'folio - dropped.zip');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 of the dropped zip');
+  await page.close();
+});
+
 test('the printer\'s output is offered as a download, byte for byte', async () => {
   // A printed chart closes itself.
   const keys = ['g', '1', '4', '{Enter}', 'p', 'y'];
