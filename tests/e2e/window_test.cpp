@@ -36,10 +36,10 @@
 #include "platform/memory_printer.h"
 #include "platform/pc.h"
 #include "platform/runtime_error.h"
-#include "platform/speech.h"
-#include "platform/window_speech.h"
 #include "platform/sdl/window_host.h"
+#include "platform/speech.h"
 #include "platform/window/screen_picture.h"
+#include "platform/window_speech.h"
 #include "platform/words_on_screen.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
@@ -313,8 +313,11 @@ class WindowTest : public ::testing::Test {
   // empty), and waits for its window.
   void StartFolioWith(std::vector<std::string> args, const fs::path& cwd) {
     // In a sanitizer build, a leak inside the system's D-Bus library (which
-    // SDL opens for input methods) is not folio's to answer for.
-    work_.Write("lsan.supp", "leak:libdbus-1.so\n");
+    // SDL opens for input methods) is not folio's to answer for; nor is the
+    // text of a failed connection that speech-dispatcher's client library
+    // keeps (its frames have no frame pointers, so the report ends at
+    // vasprintf, which folio never calls).
+    work_.Write("lsan.supp", "leak:libdbus-1.so\nleak:libspeechd.so\nleak:__vasprintf_internal\n");
     // The report of suppressions used would otherwise land on standard error,
     // which the tests compare.
     std::string leak_options =
