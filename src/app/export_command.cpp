@@ -13,7 +13,7 @@
 #include "app/rendered_pages.h"
 #include "app/run_setup.h"
 #include "app/tool_outputs.h"
-#include "platform/folder_book_files.h"
+#include "platform/output_file.h"
 #include "platform/pdf_module.h"
 #include "platform/runtime_error.h"
 #include "platform/shared_module_loader.h"
@@ -99,6 +99,8 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
     pdf_path = start_dir / *options.pdf;
     if (!HasFolder(pdf_path))
       return FailWith(err, "cannot write " + *options.pdf + ": no such folder", kStatusCantCreate);
+    if (const std::string why = WhyNotOutputFile(pdf_path); !why.empty())
+      return FailWith(err, "cannot write " + *options.pdf + ": " + why, kStatusCantCreate);
     std::optional<std::string> made = pdf_module->BookPdf(document, error);
     if (!made) return FailWith(err, "cannot make " + *options.pdf + ": " + error, kStatusSoftware);
     pdf = std::move(*made);
@@ -109,16 +111,19 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
     const std::optional<std::filesystem::path> html_dir = MadeFolder(start_dir / *options.html);
     if (!html_dir)
       return FailWith(err, "cannot make the folder " + *options.html, kStatusCantCreate);
-    FolderBookFiles folder(*html_dir, *options.html, WriteDurability::kUnsynced);
     for (const ExportFile& page : pages) {
-      if (folder.ReplaceWhole(page.name, page.bytes) != 0)
-        return FailWith(err, "cannot write " + (*html_dir / page.name).string(), kStatusCantCreate);
+      if (const OutputWrite written = WriteOutputFile(*html_dir / page.name, page.bytes);
+          !written.Ok())
+        return FailWith(err,
+                        "cannot write " +
+                            (std::filesystem::path(*options.html) / page.name).string() + ": " +
+                            written.why,
+                        kStatusCantCreate);
     }
   }
   if (options.pdf) {
-    FolderBookFiles folder(pdf_path.parent_path(), {}, WriteDurability::kUnsynced);
-    if (folder.ReplaceWhole(pdf_path.filename().string(), pdf) != 0)
-      return FailWith(err, "cannot write " + *options.pdf, kStatusCantCreate);
+    if (const OutputWrite written = WriteOutputFile(pdf_path, pdf); !written.Ok())
+      return FailWith(err, "cannot write " + *options.pdf + ": " + written.why, kStatusCantCreate);
   }
   std::string done = Contents(document) + " written to ";
   if (options.pdf) done += *options.pdf;

@@ -13,7 +13,7 @@
 #include "app/run_setup.h"
 #include "app/tool_outputs.h"
 #include "platform/cga_palette.h"
-#include "platform/folder_book_files.h"
+#include "platform/output_file.h"
 #include "platform/picture_scale.h"
 #include "platform/png_file.h"
 #include "platform/runtime_error.h"
@@ -89,15 +89,22 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
     if (!HasFolder(sheet_path))
       return FailWith(err, "cannot write the sheet " + *options.sheet + ": no such folder",
                       kStatusCantCreate);
+    if (const std::string why = WhyNotOutputFile(sheet_path); !why.empty())
+      return FailWith(err, "cannot write the sheet " + *options.sheet + ": " + why,
+                      kStatusCantCreate);
   }
 
   if (out_dir) {
-    FolderBookFiles folder(*out_dir, *options.out, WriteDurability::kUnsynced);
     for (const RenderedPage& page : pictures) {
       const std::string name = PictureName(page.number) + ".png";
+      // Named in messages as the reader named the folder.
+      const std::string shown = (std::filesystem::path(*options.out) / name).string();
       const std::string png = PagePng(page, options.scale);
-      if (png.empty() || folder.ReplaceWhole(name, png) != 0)
-        return FailWith(err, "cannot write " + (*out_dir / name).string(), kStatusCantCreate);
+      if (png.empty())
+        return FailWith(err, "cannot write " + shown + ": the picture cannot be encoded",
+                        kStatusCantCreate);
+      if (const OutputWrite written = WriteOutputFile(*out_dir / name, png); !written.Ok())
+        return FailWith(err, "cannot write " + shown + ": " + written.why, kStatusCantCreate);
     }
   }
   if (options.sheet) {
@@ -105,9 +112,13 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
     const std::string png =
         GreyLevelsPng({sheet.levels.data(), sheet.width, sheet.height},
                       {ContactSheet::kGreys.begin(), ContactSheet::kGreys.end()});
-    FolderBookFiles folder(sheet_path.parent_path(), {}, WriteDurability::kUnsynced);
-    if (png.empty() || folder.ReplaceWhole(sheet_path.filename().string(), png) != 0)
-      return FailWith(err, "cannot write the sheet " + *options.sheet, kStatusCantCreate);
+    if (png.empty())
+      return FailWith(
+          err, "cannot write the sheet " + *options.sheet + ": the picture cannot be encoded",
+          kStatusCantCreate);
+    if (const OutputWrite written = WriteOutputFile(sheet_path, png); !written.Ok())
+      return FailWith(err, "cannot write the sheet " + *options.sheet + ": " + written.why,
+                      kStatusCantCreate);
   }
   std::string done = std::to_string(pictures.size()) + (pictures.size() == 1 ? " page" : " pages");
   if (options.out) done += " written to " + *options.out;

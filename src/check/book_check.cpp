@@ -174,7 +174,8 @@ Findings CheckBook(const BookFiles& files) {
       if (!elsewhere || files.Exists(name)) {
         findings.push_back(WholeFile(
             name, Severity::kError,
-            files.Exists(name) ? "cannot be read (DOS error " + std::to_string(read.code) + ")"
+            files.Exists(name) ? "cannot be read (DOS error " + std::to_string(read.code) +
+                                     (read.cause.empty() ? "" : ": " + read.cause) + ")"
                                : Quoted(name) + " is missing: folio stops with run-time error 2 "
                                                 "when it opens it"));
       }

@@ -17,6 +17,12 @@ LineEndFix FixLineEnds(BookFiles& files) {
     const std::optional<std::string> fixed = FixedLineEnds(bytes);
     if (!fixed) continue;
     const std::string spelt = FindDosName(name, present).value_or(name);
+    // A file rewritten beside a link, a hard link or a read-only mode would
+    // leave the author's own copy as it was while saying it was fixed.
+    if (const std::string why = files.WhyNotRewritable(name); !why.empty()) {
+      fix.failed.push_back(spelt + " (" + why + ")");
+      continue;
+    }
     if (const int code = files.ReplaceWhole(name, *fixed); code != 0) {
       fix.failed.push_back(spelt + " (DOS error " + std::to_string(code) + ")");
     } else {

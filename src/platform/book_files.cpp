@@ -20,9 +20,17 @@ std::string ReadFailureCause(std::string_view kind, std::string_view name, std::
                              const FileReadOutcome& outcome) {
   std::string cause(kind);
   cause.append(" \"").append(name).append("\" ");
-  if (outcome.code == kErrorFileNotFound) return cause.append("not found in ").append(where);
+  if (outcome.code == kErrorFileNotFound) {
+    cause.append("not found in ").append(where);
+    if (!outcome.cause.empty()) cause.append(" (").append(outcome.cause).append(")");
+    return cause;
+  }
   cause.append("in ").append(where).append(" cannot be read");
-  if (outcome.system_error != 0) cause.append(": ").append(std::strerror(outcome.system_error));
+  if (!outcome.cause.empty()) {
+    cause.append(": ").append(outcome.cause);
+  } else if (outcome.system_error != 0) {
+    cause.append(": ").append(std::strerror(outcome.system_error));
+  }
   return cause;
 }
 

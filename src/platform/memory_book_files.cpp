@@ -28,13 +28,20 @@ std::vector<std::string> MemoryBookFiles::Names() const {
 
 FileReadOutcome MemoryBookFiles::Read(std::string_view name, std::string& bytes) const {
   bytes.clear();
-  if (!IsPlainName(name)) return {kErrorFileNotFound, true, ENOENT};
+  if (!IsPlainName(name)) return {kErrorFileNotFound, true, ENOENT, {}};
   const std::string held = HeldName(name);
-  if (folders_.contains(held)) return {kErrorAccessDenied, true, EISDIR};
+  if (folders_.contains(held)) return {kErrorAccessDenied, true, EISDIR, {}};
   const auto found = files_.find(held);
-  if (found == files_.end()) return {kErrorFileNotFound, true, ENOENT};
+  if (found == files_.end()) return {kErrorFileNotFound, true, ENOENT, {}};
   bytes = found->second;
   return {};
+}
+
+FileReadOutcome MemoryBookFiles::ReadStart(std::string_view name, std::string& bytes,
+                                           std::size_t most) const {
+  FileReadOutcome outcome = Read(name, bytes);
+  if (bytes.size() > most) bytes.resize(most);
+  return outcome;
 }
 
 int MemoryBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes) {

@@ -22,8 +22,12 @@ class MemoryBookFiles : public BookFiles {
                            std::string where = kInMemory);
 
   FileReadOutcome Read(std::string_view name, std::string& bytes) const override;
+  FileReadOutcome ReadStart(std::string_view name, std::string& bytes,
+                            std::size_t most) const override;
   int ReplaceWhole(std::string_view name, std::string_view bytes) override;
   bool Exists(std::string_view name) const override;
+  // Memory holds no links or permissions: every file can be replaced.
+  std::string WhyNotRewritable(std::string_view /*name*/) const override { return {}; }
   std::vector<std::string> Names() const override;
   std::string Where() const override { return where_; }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
 #include "platform/output_failure.h"
+#include "platform/output_file.h"
 #include "platform/png_file.h"
 
 namespace folio {
@@ -49,19 +49,17 @@ void ShotWriter::Write(const std::string& stem, const Display& display) {
     return;
   }
   const std::filesystem::path path = dir_ / (stem + ".txt");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << TextShot(display.text);
-  out.close();
-  if (!out) throw OutputFailure("cannot write the shot " + path.string());
+  if (const OutputWrite written = WriteOutputFile(path, TextShot(display.text)); !written.Ok())
+    throw OutputFailure("cannot write the shot " + path.string() + ": " + written.why);
 }
 
 void WriteGraphicsPng(const Surface& surface, const std::filesystem::path& path) {
   const Rgb lit = kCgaColours[static_cast<std::size_t>(surface.LitColour()) & 15];
   const std::string png = TwoColourPng({surface.Pixels().data(), kScreenWidth, kScreenHeight}, lit);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << png;
-  out.close();
-  if (png.empty() || !out) throw OutputFailure("cannot write the shot " + path.string());
+  // Written whole or not at all: a full disk leaves no empty picture behind.
+  if (png.empty()) throw OutputFailure("cannot write the shot " + path.string());
+  if (const OutputWrite written = WriteOutputFile(path, png); !written.Ok())
+    throw OutputFailure("cannot write the shot " + path.string() + ": " + written.why);
 }
 
 std::string TextShot(const TextConsole& console) {

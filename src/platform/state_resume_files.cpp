@@ -22,6 +22,12 @@ FileReadOutcome StateResumeFiles::Read(std::string_view name, std::string& bytes
   return book_->Read(name, bytes);
 }
 
+FileReadOutcome StateResumeFiles::ReadStart(std::string_view name, std::string& bytes,
+                                            std::size_t most) const {
+  if (name == resume_name_ && HasState(name)) return state_.ReadStart(name, bytes, most);
+  return book_->ReadStart(name, bytes, most);
+}
+
 int StateResumeFiles::ReplaceWhole(std::string_view name, std::string_view bytes) {
   // The book itself is never written: anything else it is asked to replace
   // fails as on a write-protected disk.

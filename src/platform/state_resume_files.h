@@ -23,8 +23,13 @@ class StateResumeFiles : public BookFiles {
                    std::string resume_name);
 
   FileReadOutcome Read(std::string_view name, std::string& bytes) const override;
+  FileReadOutcome ReadStart(std::string_view name, std::string& bytes,
+                            std::size_t most) const override;
   int ReplaceWhole(std::string_view name, std::string_view bytes) override;
   bool Exists(std::string_view name) const override;
+  std::string WhyNotRewritable(std::string_view name) const override {
+    return book_->WhyNotRewritable(name);
+  }
   // The book's own names and place: the state folder is no part of the book.
   std::vector<std::string> Names() const override { return book_->Names(); }
   std::string Where() const override { return book_->Where(); }

@@ -36,8 +36,11 @@ int RecordResumePosition(int16_t page, BookFiles& files) {
 }
 
 std::optional<int16_t> ReadResumePosition(const BookFiles& files) {
+  // Only the first line counts, and of it no more than a text line holds:
+  // a resume file of any length is read no further than this.
+  constexpr std::size_t kResumeBytesRead = 4096;
   std::string bytes;
-  if (files.ReadWhole(kResumeFileName, bytes) != 0) return std::nullopt;
+  if (files.ReadStart(kResumeFileName, bytes, kResumeBytesRead).code != 0) return std::nullopt;
   // Only the first line counts, read by the DOS text rules.
   const std::string first_line = TextReader(std::move(bytes)).ReadLine();
   return LowWord(PascalVal(first_line));

@@ -542,10 +542,9 @@ TEST_P(ExportErrors, OneLineAStatusAndNothingWritten) {
   TempDir work;
   WriteBook(work / "book");
   WriteBook(work / "unreadable");
-  // A page whose reading fails half way: the kernel refuses to read
-  // address 0 of the process's memory.
-  fs::remove(work / "unreadable" / "3");
-  fs::create_symlink("/proc/self/mem", work / "unreadable" / "3");
+  // A page that cannot be read: one past the bound on a book file (a link
+  // out of the book, which once served here, is now a missing file).
+  fs::resize_file(work / "unreadable" / "3", std::uintmax_t{65} << 20);
   WriteBook(work / "lacking");
   fs::remove(work / "lacking" / "5");
   fs::create_directories(work / "empty");
@@ -581,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a_page_that_cannot_be_read",
                   {"unreadable", "--pdf", "out.pdf", "--html", "html"},
                   65,
-                  "run-time error 100"},
+                  "run-time error 5"},
         ErrorCase{"pdf_in_no_folder", {"book", "--pdf", "missing/out.pdf"}, 73, "missing/out.pdf"},
         ErrorCase{"pdf_in_no_folder_beside_pages",
                   {"book", "--html", "html", "--pdf", "missing/out.pdf"},
@@ -597,7 +596,7 @@ TEST(ExportErrors, APdfThatCannotBeWrittenEndsWithStatus73) {
   fs::create_directories(work / "out.pdf");
   const RunResult run = RunFolio({"export", "book", "--pdf", "out.pdf"}, work.Path());
   EXPECT_EQ(run.status, 73);
-  EXPECT_EQ(run.err, "folio: cannot write out.pdf\n");
+  EXPECT_EQ(run.err, "folio: cannot write out.pdf: is a folder\n");
   EXPECT_TRUE(fs::is_directory(work / "out.pdf"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/book_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -101,6 +102,15 @@ TEST_P(BookFilesContract, FailuresComeBackAsDosCodes) {
   EXPECT_FALSE(files_.Exists("folder"));
   EXPECT_NE(files_.ReplaceWhole("folder", "3\r\n"), 0);
   EXPECT_EQ(OpenStatus(files_, "folder"), kErrorAccessDenied);
+}
+
+TEST_P(BookFilesContract, ReadStartStopsWhereAsked) {
+  book_->Put("resume", "12\r\n" + std::string(10000, 'x'));
+  std::string bytes;
+  EXPECT_EQ(files_.ReadStart("resume", bytes, 6).code, 0);
+  EXPECT_EQ(bytes, "12\r\nxx");
+  EXPECT_EQ(files_.ReadStart("missing", bytes, 6).code, kErrorFileNotFound);
+  EXPECT_EQ(bytes, "");
 }
 
 TEST_P(BookFilesContract, OnlyPlainNamesAreReached) {
@@ -244,6 +254,58 @@ TEST(FolderBookFilesTest, ReplaceWholeInAMissingFolderFails) {
   FolderBookFiles folder(book / "gone");
   EXPECT_NE(folder.ReplaceWhole("resume", "3\r\n"), 0);
   EXPECT_FALSE(book.Exists("gone"));
+}
+
+}  // namespace
+}  // namespace folio
+
+namespace folio {
+namespace {
+
+// The cause in words of a failed open of `name`.
+std::string OpenCause(const BookFiles& folder, std::string_view name) {
+  try {
+    folder.OpenText(name, "page file");
+  } catch (const RunTimeError& error) {
+    return error.Cause();
+  }
+  return "opened";
+}
+
+TEST(FolderBookFilesTest, OnlyTheBooksOwnRegularFilesAreRead) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "book");
+  testing::WriteFileBytes(dir / "book" / "2", "two\r\n");
+  testing::WriteFileBytes(dir / "secret", "secret\r\n");
+  std::filesystem::create_symlink("2", dir / "book" / "inside");
+  std::filesystem::create_symlink("../secret", dir / "book" / "outside");
+  std::filesystem::create_symlink("/dev/zero", dir / "book" / "zero");
+  ASSERT_EQ(::mkfifo((dir / "book" / "pipe").c_str(), 0644), 0);
+  testing::WriteFileBytes(dir / "book" / "huge", "");
+  std::filesystem::resize_file(dir / "book" / "huge", kBookFileLimit + 1);
+  const FolderBookFiles book(dir / "book", "book/");
+
+  std::string bytes;
+  EXPECT_EQ(book.Read("inside", bytes).code, 0);
+  EXPECT_EQ(bytes, "two\r\n");
+  EXPECT_TRUE(book.Exists("inside"));
+  // A link out of the book is a missing file, whatever it leads to.
+  for (const char* name : {"outside", "zero"}) {
+    EXPECT_EQ(book.Read(name, bytes).code, kErrorFileNotFound) << name;
+    EXPECT_FALSE(book.Exists(name)) << name;
+    EXPECT_EQ(OpenCause(book, name), std::string("page file \"") + name +
+                                         "\" not found in book/ (it is a link that leads out of "
+                                         "the book)");
+  }
+  // A pipe is refused at once, never waited on; a file past the bound is
+  // refused unread.
+  EXPECT_EQ(book.Read("pipe", bytes).code, kErrorAccessDenied);
+  EXPECT_NE(OpenCause(book, "pipe").find("it is not a regular file"), std::string::npos);
+  EXPECT_EQ(book.Read("huge", bytes).code, kErrorAccessDenied);
+  EXPECT_EQ(bytes, "");
+  EXPECT_NE(OpenCause(book, "huge").find("more than the 64 MB a book file may"), std::string::npos);
+  EXPECT_EQ(book.ReadStart("huge", bytes, 16).code, 0);
+  EXPECT_EQ(bytes, std::string(16, '\0'));
 }
 
 }  // namespace

@@ -87,12 +87,9 @@ RunResult RunFolio(const std::vector<std::string>& args, const fs::path& cwd) {
   return RunProgram(argv, cwd);
 }
 
-RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& cwd) {
+pid_t StartProgram(const std::vector<std::string>& argv_text, const fs::path& cwd,
+                   const fs::path& out_path, const fs::path& err_path) {
   if (argv_text.empty()) throw std::invalid_argument("RunProgram needs a program");
-  TempDir capture;
-  const fs::path out_path = capture / "stdout";
-  const fs::path err_path = capture / "stderr";
-
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -113,16 +110,25 @@ RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& 
       posix_spawnp(&pid, argv_text.front().c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawn_error != 0) throw std::runtime_error("cannot start " + argv_text.front());
+  return pid;
+}
 
+int StatusOf(int wait_status) {
+  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
+  return -1;
+}
+
+RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& cwd) {
+  TempDir capture;
+  const fs::path out_path = capture / "stdout";
+  const fs::path err_path = capture / "stderr";
+  const pid_t pid = StartProgram(argv_text, cwd, out_path, err_path);
   int wait_status = 0;
   while (waitpid(pid, &wait_status, 0) < 0) {
   }
   RunResult result;
-  if (WIFEXITED(wait_status)) {
-    result.status = WEXITSTATUS(wait_status);
-  } else if (WIFSIGNALED(wait_status)) {
-    result.status = 128 + WTERMSIG(wait_status);
-  }
+  result.status = StatusOf(wait_status);
   result.out = ReadFileBytes(out_path);
   result.err = ReadFileBytes(err_path);
   return result;

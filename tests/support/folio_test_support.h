@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +49,13 @@ RunResult RunFolio(const std::vector<std::string>& args, const std::filesystem::
 // Runs `argv` as RunFolio does; argv[0] is looked up in PATH when it has no
 // slash.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& cwd = {});
+
+// Starts `argv` as RunProgram does, its output going to `out` and `err`,
+// and gives back its process id.
+pid_t StartProgram(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+                   const std::filesystem::path& out, const std::filesystem::path& err);
+// The status RunResult holds for what waitpid() reported.
+int StatusOf(int wait_status);
 
 // Whether an executable file `name` is in one of PATH's folders.
 bool OnPath(std::string_view name);

@@ -9,9 +9,9 @@
 #include "platform/dot_matrix_paper.h"
 #include "platform/error_sites.h"
 #include "platform/file_descriptor.h"
+#include "platform/output_file.h"
 #include "platform/pdf/printout_pdf.h"
 #include "platform/runtime_error.h"
-#include "platform/whole_file_replace.h"
 
 namespace folio {
 
@@ -28,7 +28,8 @@ class PdfPrinter : public Printer {
   ~PdfPrinter() override {
     if (!unfinished_) return;
     std::string error;
-    if (const auto pdf = PrintoutPdf(paper_.Pages(), name_, error)) ReplaceFileWhole(path_, *pdf);
+    if (const auto pdf = PrintoutPdf(paper_.Pages(), name_, error))
+      WriteOutputFile(path_, *pdf, WriteDurability::kSynced);
   }
   PdfPrinter(const PdfPrinter&) = delete;
   PdfPrinter& operator=(const PdfPrinter&) = delete;
@@ -49,17 +50,21 @@ class PdfPrinter : public Printer {
     std::string error;
     const std::optional<std::string> pdf = PrintoutPdf(paper_.Pages(), name_, error);
     if (!pdf) Fail(kSitePrinterWrite, error);
-    const ReplaceOutcome outcome = ReplaceFileWhole(path_, *pdf);
-    if (!outcome.Ok()) Fail(kSitePrinterWrite, std::strerror(outcome.system_error));
+    const OutputWrite written = WriteOutputFile(path_, *pdf, WriteDurability::kSynced);
+    if (!written.Ok()) Fail(kSitePrinterWrite, written.why);
     unfinished_ = false;
   }
 
  private:
   // The file is opened for writing where the raw printer opens it, at the
   // first byte, so it fails for the same files at the same moment. An
-  // earlier file of that name stays until the first job replaces it.
+  // earlier file of that name stays until the first job replaces it. What
+  // is no regular file (a device, a pipe) is refused before it is opened:
+  // the PDF would replace it, and a pipe with no reader would hold the run.
   void CheckWritable() const {
-    FileDescriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (const std::string why = WhyNotOutputFile(path_); !why.empty()) Fail(kSitePrinterOpen, why);
+    FileDescriptor file(
+        ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
     if (file.Get() < 0) Fail(kSitePrinterOpen, std::strerror(errno));
   }
 
