@@ -8,10 +8,10 @@
 #include <string>
 
 #include "page/paint_page.h"
-#include "platform/folder_book_files.h"
-#include "platform/headless/headless_host.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
+#include "books/folder_book_files.h"
+#include "pc/headless_host.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
 
 namespace folio {
 namespace {

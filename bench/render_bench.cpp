@@ -8,9 +8,9 @@
 
 #include "app/contact_sheet.h"
 #include "app/rendered_pages.h"
-#include "platform/cga_palette.h"
-#include "platform/folder_book_files.h"
-#include "platform/png_file.h"
+#include "pc/cga_palette.h"
+#include "books/folder_book_files.h"
+#include "pc/png_file.h"
 
 namespace folio {
 namespace {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "page/book_pages.h"
-#include "platform/folder_book_files.h"
-#include "platform/headless/headless_host.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
+#include "books/folder_book_files.h"
+#include "pc/headless_host.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
 #include "search/phrase_match.h"
 #include "search/scan_pages.h"
 

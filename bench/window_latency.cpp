@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "app/run_pc.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_printer.h"
-#include "platform/sdl/window_host.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_printer.h"
+#include "hosts/sdl/window_host.h"
 
 namespace {
 

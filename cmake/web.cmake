@@ -4,13 +4,14 @@
 # which any static file server can host.
 
 # The web host: the only code that sees Emscripten.
-file(GLOB FOLIO_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-list(REMOVE_ITEM FOLIO_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/web/png_file_absent.cpp)
+file(GLOB FOLIO_WEB_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
+# The key mapping has no library of its own: it is built with the hosts.
+list(REMOVE_ITEM FOLIO_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/hosts/web/dom_key_press.cpp)
 add_library(folio_web STATIC ${FOLIO_WEB_SOURCES})
-target_link_libraries(folio_web PUBLIC folio_platform)
+target_link_libraries(folio_web PUBLIC folio_hosts)
 
-set(FOLIO_WEB_PAGE ${PROJECT_SOURCE_DIR}/src/platform/web/page)
-set(FOLIO_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/platform/web/page_library.js)
+set(FOLIO_WEB_PAGE ${PROJECT_SOURCE_DIR}/src/hosts/web/page)
+set(FOLIO_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/hosts/web/page_library.js)
 add_executable(folio-web src/web_main.cpp)
 target_link_libraries(folio-web PRIVATE folio_app folio_web)
 set(FOLIO_WEB_OUTPUT ${PROJECT_BINARY_DIR} CACHE PATH "Where the page and the program go")

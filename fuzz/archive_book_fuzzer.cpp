@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "book_in_memory_check.h"
-#include "platform/archive/archive_reader.h"
+#include "books/archive/archive_reader.h"
 
 namespace {
 

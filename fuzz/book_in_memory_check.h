@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/book_files.h"
+#include "pc/book_files.h"
 
 namespace folio {
 

@@ -12,8 +12,8 @@
 #include <deque>
 #include <string_view>
 
-#include "platform/window/dom_key_press.h"
-#include "platform/window/key_translation.h"
+#include "hosts/web/dom_key_press.h"
+#include "hosts/window/key_translation.h"
 
 namespace folio {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dot_matrix_paper.h"
+#include "printing/dot_matrix_paper.h"
 
 namespace folio {
 namespace {

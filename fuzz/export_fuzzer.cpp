@@ -14,8 +14,8 @@
 #include "app/exported_book.h"
 #include "app/html_export.h"
 #include "app/rendered_pages.h"
-#include "platform/memory_book_files.h"
-#include "platform/runtime_error.h"
+#include "pc/memory_book_files.h"
+#include "pc/runtime_error.h"
 
 namespace folio {
 namespace {

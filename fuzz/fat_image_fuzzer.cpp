@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "book_in_memory_check.h"
-#include "platform/disk_image_book.h"
+#include "books/disk_image_book.h"
 
 namespace {
 

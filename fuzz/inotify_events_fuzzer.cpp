@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/inotify_events.h"
+#include "hosts/linux/inotify_events.h"
 
 namespace folio {
 namespace {

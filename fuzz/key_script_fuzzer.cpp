@@ -16,7 +16,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/key_script.h"
+#include "pc/key_script.h"
 
 namespace folio {
 namespace {

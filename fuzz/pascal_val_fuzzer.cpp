@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "page/number_field.h"
-#include "platform/pascal_val.h"
+#include "pc/pascal_val.h"
 
 namespace folio {
 namespace {

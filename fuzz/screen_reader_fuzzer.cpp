@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/recording_speech.h"
-#include "platform/screen_reader.h"
+#include "pc/display.h"
+#include "support/recording_speech.h"
+#include "hosts/screen_reader.h"
 
 namespace folio {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "pc/text_file.h"
 
 namespace folio {
 namespace {

@@ -23,10 +23,10 @@
 
 #include "app/run_pc.h"
 #include "page/book_pages.h"
-#include "platform/headless/headless_host.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_printer.h"
-#include "platform/pascal_val.h"
+#include "pc/headless_host.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_printer.h"
+#include "pc/pascal_val.h"
 
 namespace folio {
 namespace {

@@ -23,12 +23,12 @@ mkdir -p "$work/tools" "$work/npm" "$out"
 # The font generator, for this machine.
 fontgen=$work/tools/folio_fontgen
 if [ ! -x "$fontgen" ] || [ tools/fontgen/fontgen.cpp -nt "$fontgen" ] ||
-   [ src/platform/cp437.cpp -nt "$fontgen" ]; then
-  c++ -std=c++20 -O2 -Isrc tools/fontgen/fontgen.cpp src/platform/cp437.cpp -lz -o "$fontgen"
+   [ src/pc/cp437.cpp -nt "$fontgen" ]; then
+  c++ -std=c++20 -O2 -Isrc tools/fontgen/fontgen.cpp src/pc/cp437.cpp -lz -o "$fontgen"
 fi
 
 # The zip reader the page uses, as locked.
-cp src/platform/web/page/package.json src/platform/web/page/package-lock.json "$work/npm/"
+cp src/hosts/web/page/package.json src/hosts/web/page/package-lock.json "$work/npm/"
 if [ ! -f "$work/npm/node_modules/fflate/umd/index.js" ] ||
    [ "$work/npm/package-lock.json" -nt "$work/npm/node_modules/fflate/umd/index.js" ]; then
   (cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error)

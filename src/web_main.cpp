@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/web_session.h"
-#include "platform/memory_module_loader.h"
-#include "platform/web/download_printer.h"
-#include "platform/web/page_calls.h"
-#include "platform/web/web_host.h"
+#include "pc/memory_module_loader.h"
+#include "hosts/web/download_printer.h"
+#include "hosts/web/page_calls.h"
+#include "hosts/web/web_host.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/exit_statuses.h"
-#include "platform/dos_names.h"
+#include "pc/dos_names.h"
 #include "shell/book_file_names.h"
 
 namespace folio {

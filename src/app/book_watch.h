@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/open_book.h"
-#include "platform/host.h"
-#include "platform/watch_report.h"
+#include "pc/host.h"
+#include "pc/watch_report.h"
 
 namespace folio {
 

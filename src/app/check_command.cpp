@@ -12,7 +12,7 @@
 #include "check/book_check.h"
 #include "check/findings_format.h"
 #include "check/line_end_fix.h"
-#include "platform/shared_module_loader.h"
+#include "hosts/shared_module_loader.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/open_book.h"
-#include "platform/module_loader.h"
+#include "pc/module_loader.h"
 
 namespace folio {
 

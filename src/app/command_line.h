@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window_look.h"
+#include "hosts/window_look.h"
 
 namespace folio {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "platform/fonts.h"
-#include "platform/picture_scale.h"
+#include "pc/fonts.h"
+#include "hosts/picture_scale.h"
 
 namespace folio {
 

@@ -13,10 +13,10 @@
 #include "app/rendered_pages.h"
 #include "app/run_setup.h"
 #include "app/tool_outputs.h"
-#include "platform/output_file.h"
-#include "platform/pdf_module.h"
-#include "platform/runtime_error.h"
-#include "platform/shared_module_loader.h"
+#include "pc/output_file.h"
+#include "printing/pdf_module.h"
+#include "pc/runtime_error.h"
+#include "hosts/shared_module_loader.h"
 
 namespace folio {
 

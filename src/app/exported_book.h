@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/book_document.h"
-#include "platform/book_files.h"
+#include "printing/book_document.h"
+#include "pc/book_files.h"
 
 namespace folio {
 

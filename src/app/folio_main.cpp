@@ -25,9 +25,9 @@
 #include "app/run_setup.h"
 #include "app/window_session.h"
 #include "app/window_speech_setup.h"
-#include "platform/headless/headless_host.h"
-#include "platform/shared_module_loader.h"
-#include "platform/window_module.h"
+#include "pc/headless_host.h"
+#include "hosts/shared_module_loader.h"
+#include "hosts/window_module.h"
 
 namespace folio {
 

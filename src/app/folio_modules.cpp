@@ -1,6 +1,6 @@
 #include "app/folio_modules.h"
 
-#include "platform/shared_module_loader.h"
+#include "hosts/shared_module_loader.h"
 
 namespace folio {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "page/book_index.h"
-#include "platform/cga_palette.h"
-#include "platform/cp437_text.h"
-#include "platform/png_file.h"
+#include "pc/cga_palette.h"
+#include "pc/cp437_text.h"
+#include "pc/png_file.h"
 
 namespace folio {
 

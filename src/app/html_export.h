@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/book_document.h"
+#include "printing/book_document.h"
 
 namespace folio {
 

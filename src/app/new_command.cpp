@@ -5,7 +5,7 @@
 
 #include "app/exit_statuses.h"
 #include "check/skeleton_book.h"
-#include "platform/folder_book_files.h"
+#include "books/folder_book_files.h"
 
 namespace folio {
 

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "app/exit_statuses.h"
-#include "platform/archive_book.h"
-#include "platform/archive_module.h"
-#include "platform/book_hash.h"
-#include "platform/disk_image_book.h"
-#include "platform/folder_book_files.h"
-#include "platform/memory_book_files.h"
-#include "platform/state_resume_files.h"
+#include "books/archive_book.h"
+#include "books/archive_module.h"
+#include "books/book_hash.h"
+#include "books/disk_image_book.h"
+#include "books/folder_book_files.h"
+#include "pc/memory_book_files.h"
+#include "books/state_resume_files.h"
 #include "shell/resume.h"
 
 namespace folio {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/book_files.h"
-#include "platform/module_loader.h"
+#include "pc/book_files.h"
+#include "pc/module_loader.h"
 
 namespace folio {
 

@@ -12,12 +12,12 @@
 #include "app/rendered_pages.h"
 #include "app/run_setup.h"
 #include "app/tool_outputs.h"
-#include "platform/cga_palette.h"
-#include "platform/output_file.h"
-#include "platform/picture_scale.h"
-#include "platform/png_file.h"
-#include "platform/runtime_error.h"
-#include "platform/shared_module_loader.h"
+#include "pc/cga_palette.h"
+#include "pc/output_file.h"
+#include "hosts/picture_scale.h"
+#include "pc/png_file.h"
+#include "pc/runtime_error.h"
+#include "hosts/shared_module_loader.h"
 
 namespace folio {
 

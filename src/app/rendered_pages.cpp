@@ -7,9 +7,9 @@
 #include "page/book_index.h"
 #include "page/book_pages.h"
 #include "page/page_memory.h"
-#include "platform/headless/headless_host.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
+#include "pc/headless_host.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
 #include "shell/menu_buttons.h"
 #include "shell/page_view.h"
 

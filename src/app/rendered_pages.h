@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/book_files.h"
-#include "platform/surface.h"
+#include "pc/book_files.h"
+#include "pc/surface.h"
 
 namespace folio {
 

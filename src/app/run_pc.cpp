@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
-#include "platform/error_sites.h"
-#include "platform/output_failure.h"
-#include "platform/runtime_error.h"
+#include "pc/error_sites.h"
+#include "pc/output_failure.h"
+#include "pc/runtime_error.h"
 #include "shell/startup.h"
 
 namespace folio {

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "platform/book_files.h"
-#include "platform/host.h"
-#include "platform/pc.h"
-#include "platform/printer.h"
+#include "pc/book_files.h"
+#include "pc/host.h"
+#include "pc/pc.h"
+#include "pc/printer.h"
 
 namespace folio {
 

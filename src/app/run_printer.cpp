@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/file_printer.h"
-#include "platform/pdf_module.h"
+#include "printing/file_printer.h"
+#include "printing/pdf_module.h"
 
 namespace folio {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/module_loader.h"
-#include "platform/printer.h"
+#include "pc/module_loader.h"
+#include "pc/printer.h"
 
 namespace folio {
 

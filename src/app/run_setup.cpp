@@ -7,8 +7,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/archive_book.h"
-#include "platform/key_script.h"
+#include "books/archive_book.h"
+#include "pc/key_script.h"
 
 namespace folio {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/pc.h"
+#include "pc/pc.h"
 
 namespace folio {
 

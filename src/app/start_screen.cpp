@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/book_dropped.h"
-#include "platform/book_file_changed.h"
-#include "platform/display.h"
-#include "platform/key.h"
-#include "platform/runtime_error.h"
+#include "pc/book_dropped.h"
+#include "pc/book_file_changed.h"
+#include "pc/display.h"
+#include "pc/key.h"
+#include "pc/runtime_error.h"
 
 namespace folio {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/host.h"
-#include "platform/text_console.h"
+#include "pc/host.h"
+#include "pc/text_console.h"
 
 namespace folio {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/runtime_error.h"
+#include "pc/runtime_error.h"
 
 namespace folio {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <ostream>
 
-#include "platform/host.h"
-#include "platform/module_loader.h"
-#include "platform/printer.h"
+#include "pc/host.h"
+#include "pc/module_loader.h"
+#include "pc/printer.h"
 
 namespace folio {
 

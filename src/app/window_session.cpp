@@ -6,8 +6,8 @@
 #include "app/checked_book.h"
 #include "app/run_pc.h"
 #include "app/start_screen.h"
-#include "platform/book_dropped.h"
-#include "platform/runtime_error.h"
+#include "pc/book_dropped.h"
+#include "pc/runtime_error.h"
 
 namespace folio {
 

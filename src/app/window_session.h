@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "app/book_watch.h"
-#include "platform/book_files.h"
-#include "platform/host.h"
-#include "platform/module_loader.h"
-#include "platform/pc.h"
-#include "platform/printer.h"
+#include "pc/book_files.h"
+#include "pc/host.h"
+#include "pc/module_loader.h"
+#include "pc/pc.h"
+#include "pc/printer.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/speech_module.h"
+#include "hosts/speech_module.h"
 
 namespace folio {
 

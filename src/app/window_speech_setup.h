@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "platform/module_loader.h"
-#include "platform/window_speech.h"
+#include "pc/module_loader.h"
+#include "hosts/window_speech.h"
 
 namespace folio {
 

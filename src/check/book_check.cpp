@@ -12,7 +12,7 @@
 #include "check/page_painting_check.h"
 #include "page/book_index.h"
 #include "page/book_pages.h"
-#include "platform/dos_names.h"
+#include "pc/dos_names.h"
 
 namespace folio {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check/finding.h"
-#include "platform/book_files.h"
+#include "pc/book_files.h"
 
 namespace folio {
 

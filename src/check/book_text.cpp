@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/cp437_text.h"
-#include "platform/dos_string.h"
-#include "platform/text_file.h"
+#include "pc/cp437_text.h"
+#include "pc/dos_string.h"
+#include "pc/text_file.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/cp437_text.h"
+#include "pc/cp437_text.h"
 
 namespace folio {
 

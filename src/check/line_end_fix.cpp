@@ -4,7 +4,7 @@
 
 #include "check/book_check.h"
 #include "check/book_text.h"
-#include "platform/dos_names.h"
+#include "pc/dos_names.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/book_files.h"
+#include "pc/book_files.h"
 
 namespace folio {
 

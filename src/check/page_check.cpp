@@ -7,7 +7,7 @@
 
 #include "check/command_typos.h"
 #include "check/number_fields_check.h"
-#include "platform/surface.h"
+#include "pc/surface.h"
 
 namespace folio {
 

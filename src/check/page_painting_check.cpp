@@ -7,10 +7,10 @@
 
 #include "page/number_field.h"
 #include "page/paint_page.h"
-#include "platform/headless/headless_host.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
+#include "pc/headless_host.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
 
 namespace folio {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "page/page_interpreter.h"
-#include "platform/error_sites.h"
-#include "platform/runtime_error.h"
+#include "pc/error_sites.h"
+#include "pc/runtime_error.h"
 
 namespace folio {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/pascal_val.h"
+#include "pc/pascal_val.h"
 
 namespace folio {
 

@@ -6,9 +6,9 @@
 
 #include "page/number_field.h"
 #include "page/page_memory.h"
-#include "platform/speaker.h"
-#include "platform/surface.h"
-#include "platform/text_file.h"
+#include "pc/speaker.h"
+#include "pc/surface.h"
+#include "pc/text_file.h"
 
 namespace folio {
 

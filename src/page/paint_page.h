@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "page/page_memory.h"
-#include "platform/book_files.h"
-#include "platform/speaker.h"
-#include "platform/surface.h"
+#include "pc/book_files.h"
+#include "pc/speaker.h"
+#include "pc/surface.h"
 
 namespace folio {
 

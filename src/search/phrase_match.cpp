@@ -1,6 +1,6 @@
 #include "search/phrase_match.h"
 
-#include "platform/keyboard.h"
+#include "pc/keyboard.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "page/page_memory.h"
-#include "platform/pc.h"
+#include "pc/pc.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/surface.h"
+#include "pc/surface.h"
 
 namespace folio {
 

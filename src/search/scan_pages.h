@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "page/page_memory.h"
-#include "platform/pc.h"
+#include "pc/pc.h"
 #include "search/search_session.h"
 
 namespace folio {

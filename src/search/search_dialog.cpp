@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/dos_string.h"
-#include "platform/key.h"
-#include "platform/screen_words.h"
+#include "pc/dos_string.h"
+#include "pc/key.h"
+#include "pc/screen_words.h"
 
 namespace folio {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
-#include "platform/surface.h"
+#include "pc/keyboard.h"
+#include "pc/surface.h"
 #include "search/search_session.h"
 
 namespace folio {

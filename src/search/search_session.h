@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/key.h"
+#include "pc/key.h"
 
 namespace folio {
 

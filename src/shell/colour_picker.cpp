@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
+#include "pc/key.h"
 
 namespace folio {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
-#include "platform/surface.h"
-#include "platform/video.h"
+#include "pc/keyboard.h"
+#include "pc/surface.h"
+#include "pc/video.h"
 
 namespace folio {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "page/book_index.h"
-#include "platform/dos_string.h"
-#include "platform/key.h"
-#include "platform/keyboard.h"
+#include "pc/dos_string.h"
+#include "pc/key.h"
+#include "pc/keyboard.h"
 #include "shell/live_view.h"
 #include "shell/page_view.h"
 #include "shell/resume.h"

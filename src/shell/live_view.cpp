@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/dos_names.h"
-#include "platform/runtime_error.h"
+#include "pc/dos_names.h"
+#include "pc/runtime_error.h"
 
 namespace folio {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "page/page_memory.h"
-#include "platform/keyboard.h"
-#include "platform/surface.h"
+#include "pc/keyboard.h"
+#include "pc/surface.h"
 #include "shell/state.h"
 
 namespace folio {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "pc/surface.h"
 
 namespace folio {
 

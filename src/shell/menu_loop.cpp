@@ -1,7 +1,7 @@
 #include "shell/menu_loop.h"
 
 #include "page/book_pages.h"
-#include "platform/key.h"
+#include "pc/key.h"
 #include "search/phrase_search.h"
 #include "shell/colour_picker.h"
 #include "shell/goto_index.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/pascal_val.h"
-#include "platform/runtime_error.h"
-#include "platform/text_file.h"
+#include "pc/pascal_val.h"
+#include "pc/runtime_error.h"
+#include "pc/text_file.h"
 
 namespace folio {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/book_files.h"
-#include "platform/pc.h"
+#include "pc/book_files.h"
+#include "pc/pc.h"
 
 namespace folio {
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/book_dropped.h"
-#include "platform/runtime_error.h"
+#include "pc/book_dropped.h"
+#include "pc/runtime_error.h"
 #include "shell/menu_loop.h"
 #include "shell/resume.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "page/page_memory.h"
-#include "platform/pc.h"
+#include "pc/pc.h"
 #include "textdocs/chart_memory.h"
 
 namespace folio {

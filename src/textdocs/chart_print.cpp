@@ -1,6 +1,6 @@
 #include "textdocs/chart_print.h"
 
-#include "platform/key.h"
+#include "pc/key.h"
 #include "textdocs/chart_window.h"
 
 namespace folio {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/book_files.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
-#include "platform/text_console.h"
+#include "pc/book_files.h"
+#include "pc/keyboard.h"
+#include "pc/printer.h"
+#include "pc/text_console.h"
 #include "textdocs/chart_memory.h"
 
 namespace folio {

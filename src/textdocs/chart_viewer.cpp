@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/dos_names.h"
-#include "platform/key.h"
-#include "platform/runtime_error.h"
+#include "pc/dos_names.h"
+#include "pc/key.h"
+#include "pc/runtime_error.h"
 #include "textdocs/chart_print.h"
 #include "textdocs/chart_window.h"
 

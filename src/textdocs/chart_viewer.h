@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/book_files.h"
-#include "platform/pc.h"
+#include "pc/book_files.h"
+#include "pc/pc.h"
 #include "textdocs/chart_memory.h"
 
 namespace folio {

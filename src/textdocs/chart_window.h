@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/text_console.h"
+#include "pc/text_console.h"
 #include "textdocs/chart_memory.h"
 
 namespace folio {

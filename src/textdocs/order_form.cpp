@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console_input.h"
+#include "pc/console_input.h"
 #include "textdocs/order_form_text.h"
 
 namespace folio {

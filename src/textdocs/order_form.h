@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pc.h"
+#include "pc/pc.h"
 
 namespace folio {
 

@@ -13,11 +13,11 @@
 
 #include "app/checked_book.h"
 #include "app/window_session.h"
-#include "platform/error_sites.h"
-#include "platform/headless/headless_host.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_module_loader.h"
-#include "platform/memory_printer.h"
+#include "pc/error_sites.h"
+#include "pc/headless_host.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_module_loader.h"
+#include "pc/memory_printer.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/memory_module_loader.h"
-#include "platform/memory_printer.h"
+#include "pc/key.h"
+#include "pc/memory_module_loader.h"
+#include "pc/memory_printer.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
 

@@ -10,9 +10,9 @@
 #include "check/check_support.h"
 #include "check/findings_format.h"
 #include "check/skeleton_book.h"
-#include "platform/cp437_text.h"
-#include "platform/folder_book_files.h"
-#include "platform/memory_book_files.h"
+#include "pc/cp437_text.h"
+#include "books/folder_book_files.h"
+#include "pc/memory_book_files.h"
 
 namespace folio {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "docs/docs_files.h"
-#include "platform/archive_book.h"
+#include "books/archive_book.h"
 
 namespace folio::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/exit_statuses.h"
 #include "docs/docs_files.h"
-#include "platform/runtime_error.h"
+#include "pc/runtime_error.h"
 #include "support/scoped_env.h"
 
 namespace folio::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cga_palette.h"
+#include "pc/cga_palette.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 

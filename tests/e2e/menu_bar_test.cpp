@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "e2e/menu_screens.h"
-#include "platform/surface.h"
+#include "pc/surface.h"
 
 namespace folio::testing::menu_screens {
 namespace {

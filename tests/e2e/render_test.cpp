@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "pc/fonts.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 #include "support/sample_book_copies.h"

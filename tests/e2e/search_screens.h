@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "pc/surface.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "page/paint_page.h"
-#include "platform/pc.h"
+#include "pc/pc.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/key_script.h"
-#include "platform/runtime_error.h"
+#include "pc/key_script.h"
+#include "pc/runtime_error.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime_error.h"
+#include "pc/runtime_error.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"

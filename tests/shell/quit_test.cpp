@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/folder_book_files.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
-#include "platform/runtime_error.h"
+#include "books/folder_book_files.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
+#include "pc/runtime_error.h"
 #include "shell/resume.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
-#include "platform/recording_speech.h"
-#include "platform/runtime_error.h"
-#include "platform/screen_reader.h"
+#include "pc/key.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
+#include "support/recording_speech.h"
+#include "pc/runtime_error.h"
+#include "hosts/screen_reader.h"
 #include "shell/startup.h"
 #include "support/memory_pc.h"
 #include "support/sample_book_copies.h"

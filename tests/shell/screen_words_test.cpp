@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime_error.h"
-#include "platform/words_on_screen.h"
+#include "pc/runtime_error.h"
+#include "hosts/words_on_screen.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"

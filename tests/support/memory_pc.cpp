@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/key_script.h"
+#include "pc/key_script.h"
 #include "support/folio_test_support.h"
 
 namespace folio::testing {

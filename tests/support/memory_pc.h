@@ -15,13 +15,13 @@
 #include <variant>
 #include <vector>
 
-#include "platform/book_dropped.h"
-#include "platform/book_file_changed.h"
-#include "platform/host.h"
-#include "platform/memory_book_files.h"
-#include "platform/memory_printer.h"
-#include "platform/pc.h"
-#include "platform/runtime_error.h"
+#include "pc/book_dropped.h"
+#include "pc/book_file_changed.h"
+#include "pc/host.h"
+#include "pc/memory_book_files.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
+#include "pc/runtime_error.h"
 
 namespace folio::testing {
 
@@ -96,9 +96,9 @@ class RecordingHost : public Host {
   // Shown each screen a window's key is waited on, as a window host sees it.
   std::function<void(const Display&)> on_key_wait;
   std::vector<std::string> log;
-  std::vector<std::string> text_screens;   // each text screen a key was waited for on
-  std::vector<std::string> titles;         // the books named, in order
-  std::vector<std::string> fatal_reports;  // report and cause of each
+  std::vector<std::string> text_screens;               // each text screen a key was waited for on
+  std::vector<std::string> titles;                     // the books named, in order
+  std::vector<std::string> fatal_reports;              // report and cause of each
   std::vector<std::filesystem::path> watched_folders;  // an empty one: watching ended
   // The book ChangeFile writes to; none when only the change is told.
   MemoryBookFiles* disk = nullptr;

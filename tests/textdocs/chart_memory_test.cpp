@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/pc.h"
-#include "platform/runtime_error.h"
+#include "pc/pc.h"
+#include "pc/runtime_error.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
 #include "textdocs/chart_viewer.h"

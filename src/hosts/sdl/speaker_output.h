@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "hosts/window/tone_generator.h"
+
+namespace folio {
+
+// The PC speaker on the machine's sound output. Without a sound device the
+// speaker is silent and says nothing about it. A device left silent while
+// the viewer waits for a key is closed, so that its feeding thread does not
+// wake the machine a hundred times a second, and opened again at the next
+// tone.
+class SpeakerOutput {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  SpeakerOutput();
+  ~SpeakerOutput();
+  SpeakerOutput(const SpeakerOutput&) = delete;
+  SpeakerOutput& operator=(const SpeakerOutput&) = delete;
+
+  void Start(int hz);
+  void Stop();
+  // The beep the BIOS gave for a key pressed into a full keyboard buffer.
+  void Beep();
+
+  // Called by a wait for a key: when the speaker has been silent long
+  // enough, the device is closed. Otherwise the moment to look again (none
+  // when there is nothing to close).
+  std::optional<Clock::time_point> CloseWhenIdle(Clock::time_point now);
+
+ private:
+  static constexpr std::chrono::seconds kIdleBeforeClose{2};
+  static constexpr int kBeepHz = 1760;
+  static constexpr double kBeepSeconds = 0.08;
+
+  bool Open();
+  void Close();
+  bool GeneratorSilent();
+  static void Feed(void* self, Uint8* stream, int length);
+
+  bool available_ = false;  // the audio subsystem started
+  SDL_AudioDeviceID device_ = 0;
+  std::unique_ptr<ToneGenerator> generator_;  // touched by the device thread under its lock
+  Clock::time_point silent_since_{};
+};
+
+}  // namespace folio

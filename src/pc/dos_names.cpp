@@ -1,0 +1,46 @@
+#include "pc/dos_names.h"
+
+#include <algorithm>
+
+namespace folio {
+
+namespace {
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool SameDosName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldAscii(x) == FoldAscii(y);
+         });
+}
+
+std::optional<std::string> FindDosName(std::string_view wanted,
+                                       std::span<const std::string> present) {
+  if (std::find(present.begin(), present.end(), wanted) != present.end()) {
+    return std::string(wanted);
+  }
+  std::optional<std::string> found;
+  for (const std::string& name : present) {
+    if (!SameDosName(name, wanted)) continue;
+    if (found) return std::nullopt;
+    found = name;
+  }
+  return found;
+}
+
+std::optional<std::pair<std::string, std::string>> FindCaseClash(
+    std::span<const std::string> wanted, std::span<const std::string> present) {
+  for (const std::string& name : wanted) {
+    const std::string* first = nullptr;
+    for (const std::string& candidate : present) {
+      if (!SameDosName(candidate, name)) continue;
+      if (first != nullptr) return std::make_pair(*first, candidate);
+      first = &candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace folio

@@ -1,0 +1,14 @@
+#include "pc/png_file.h"
+
+namespace folio {
+
+// A browser build has no libpng and writes no shots: every picture fails
+// as when libpng fails.
+
+std::string TwoColourPng(const PngPixels& /*picture*/, Rgb /*lit*/) { return {}; }
+
+std::string GreyLevelsPng(const PngPixels& /*picture*/, const std::vector<uint8_t>& /*greys*/) {
+  return {};
+}
+
+}  // namespace folio

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pc/runtime_error.h"
+
+namespace folio {
+
+// --watch: where the viewer tells that a file on screen failed to load,
+// instead of ending the run, and that what is on screen loaded again.
+class WatchReport {
+ public:
+  virtual ~WatchReport() = default;
+  virtual void Failed(const RunTimeError& error) = 0;
+  virtual void Loaded() = 0;
+};
+
+}  // namespace folio
