@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/contact_sheet.h"
-#include "app/rendered_pages.h"
+#include "author/contact_sheet.h"
+#include "author/rendered_pages.h"
 #include "pc/cga_palette.h"
 #include "books/folder_book_files.h"
 #include "pc/png_file.h"

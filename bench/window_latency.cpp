@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/run_pc.h"
+#include "sessions/run_pc.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"
 #include "hosts/sdl/window_host.h"

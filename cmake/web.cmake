@@ -13,7 +13,7 @@ target_link_libraries(folio_web PUBLIC folio_hosts)
 set(FOLIO_WEB_PAGE ${PROJECT_SOURCE_DIR}/src/hosts/web/page)
 set(FOLIO_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/hosts/web/page_library.js)
 add_executable(folio-web src/web_main.cpp)
-target_link_libraries(folio-web PRIVATE folio_app folio_web)
+target_link_libraries(folio-web PRIVATE folio_sessions folio_web)
 set(FOLIO_WEB_OUTPUT ${PROJECT_BINARY_DIR} CACHE PATH "Where the page and the program go")
 set_target_properties(folio-web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FOLIO_WEB_OUTPUT}
                       LINK_DEPENDS "${FOLIO_WEB_LIBRARY}")

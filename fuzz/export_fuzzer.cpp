@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/exported_book.h"
-#include "app/html_export.h"
-#include "app/rendered_pages.h"
+#include "author/exported_book.h"
+#include "author/html_export.h"
+#include "author/rendered_pages.h"
 #include "pc/memory_book_files.h"
 #include "pc/runtime_error.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/run_pc.h"
+#include "sessions/run_pc.h"
 #include "page/book_pages.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/web_session.h"
+#include "sessions/web_session.h"
 #include "pc/memory_module_loader.h"
 #include "hosts/web/download_printer.h"
 #include "hosts/web/page_calls.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/book_files.h"
 #include "books/folder_book_files.h"
+#include "pc/book_files.h"
 
 namespace folio {
 

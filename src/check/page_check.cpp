@@ -102,10 +102,9 @@ class PageWalk {
       return;
     }
     // "KY" reads no numbers: whatever follows its code is not looked at.
-    const Numbers n = layout.number_count == 0
-                          ? Numbers{}
-                          : Fields(line, layout, layout.number_column, layout.number_count,
-                                   Quoted(code));
+    const Numbers n = layout.number_count == 0 ? Numbers{}
+                                               : Fields(line, layout, layout.number_column,
+                                                        layout.number_count, Quoted(code));
     const std::size_t at = layout.number_column;
     if (code == "te") {
       TextBlock(line, layout, n);

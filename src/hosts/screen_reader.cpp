@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "pc/cp437_text.h"
 #include "hosts/spoken_line.h"
-#include "hosts/words_on_screen.h"
+#include "hosts/words_in_reading_order.h"
+#include "pc/cp437_text.h"
 
 namespace folio {
 

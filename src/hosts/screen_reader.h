@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/speech.h"
 #include "pc/display.h"
 #include "pc/screen_words.h"
-#include "hosts/speech.h"
 
 namespace folio {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "pc/host.h"
 #include "hosts/window_look.h"
 #include "hosts/window_speech.h"
+#include "pc/host.h"
 
 namespace folio {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "printing/book_document.h"
 #include "pc/printer.h"
+#include "printing/book_document.h"
 
 namespace folio {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/exit_statuses.h"
+#include "sessions/exit_statuses.h"
 #include "docs/docs_files.h"
 #include "pc/runtime_error.h"
 #include "support/scoped_env.h"

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/start_screen.h"
+#include "sessions/start_screen.h"
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
 #include "pc/display.h"
@@ -40,7 +40,7 @@
 #include "hosts/speech.h"
 #include "hosts/window/screen_picture.h"
 #include "hosts/window_speech.h"
-#include "hosts/words_on_screen.h"
+#include "hosts/words_in_reading_order.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pc/runtime_error.h"
-#include "hosts/words_on_screen.h"
+#include "hosts/words_in_reading_order.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"

@@ -25,7 +25,7 @@
 #include "hosts/sdl/speaker_output.h"
 #include "hosts/sdl/window_renderer.h"
 #include "hosts/sdl/x_error_guard.h"
-#include "hosts/words_on_screen.h"
+#include "hosts/words_in_reading_order.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/pause_schedule.h"
 #include "hosts/window/screen_picture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pc/display.h"
-#include "hosts/picture_scale.h"
+#include "hosts/picture_area.h"
 #include "hosts/window_look.h"
 
 namespace folio {

@@ -1,0 +1,38 @@
+#include "sessions/web_session.h"
+
+#include <string>
+#include <utility>
+
+#include "pc/book_dropped.h"
+#include "pc/runtime_error.h"
+#include "sessions/checked_book.h"
+#include "sessions/run_pc.h"
+#include "sessions/start_screen.h"
+
+namespace folio {
+
+int RunWebSession(Host& host, std::filesystem::path book, Printer& printer,
+                  const std::filesystem::path& state_folder,
+                  const std::filesystem::path& sample_book, ModuleLoader& modules,
+                  std::ostream& out, std::ostream& err) {
+  for (;;) {
+    OpenedBook opened = OpenCheckedBook(book, state_folder, modules, /*read_only_folder=*/true);
+    if (!opened.files) {
+      try {
+        book = WaitForBook(host, opened.error, sample_book);
+      } catch (const ProgramExit& ending) {
+        return ending.Status();
+      }
+      continue;
+    }
+    host.NameBook(opened.title);
+    try {
+      return RunPc(host, *opened.files, printer, PcSetup{}, out, err);
+    } catch (const BookDropped& drop) {
+      // The viewer kept this book's page on leaving it.
+      book = drop.Path();
+    }
+  }
+}
+
+}  // namespace folio

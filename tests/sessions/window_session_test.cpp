@@ -1,0 +1,236 @@
+// Books in a window one after another: the start screen when there is none,
+// each book dropped onto the window opened in turn, the page of the book
+// left kept as on quitting. The window is a fake one whose reader presses
+// keys and drops books.
+
+#include "sessions/window_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sessions/checked_book.h"
+#include "sessions/start_screen.h"
+#include "books/archive_module.h"
+#include "pc/key.h"
+#include "pc/memory_module_loader.h"
+#include "pc/memory_printer.h"
+#include "support/folio_test_support.h"
+#include "support/memory_pc.h"
+#include "support/sample_book_copies.h"
+
+namespace folio::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Key kDown = Key::Extended(kDownScan);
+
+struct Session {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The archive module, linked into the tests.
+MemoryModuleLoader ArchiveModuleLinkedIn() {
+  MemoryModuleLoader modules;
+  modules.Add(ArchiveModule::kModule, ArchiveModule::kEntry,
+              reinterpret_cast<void*>(&folio_archive_module));
+  return modules;
+}
+
+Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state,
+                   ModuleLoader& modules,
+                   const std::optional<fs::path>& sample_book = std::nullopt) {
+  std::unique_ptr<BookFiles> files;
+  if (!book.empty()) {
+    OpenedBook opened = OpenCheckedBook(book, state, modules);
+    EXPECT_TRUE(opened.files) << opened.error;
+    files = std::move(opened.files);
+  }
+  MemoryPrinter printer;
+  std::ostringstream out;
+  std::ostringstream err;
+  Session session;
+  session.status =
+      RunWindowSession(host, std::move(files), printer, {}, state, modules, sample_book, out, err);
+  session.out = out.str();
+  session.err = err.str();
+  return session;
+}
+
+Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state) {
+  MemoryModuleLoader modules = ArchiveModuleLinkedIn();
+  return RunSession(host, book, state, modules);
+}
+
+class WindowSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteTestBook(first_.Path());
+    WriteTestBook(second_.Path());
+  }
+  std::string SecondTitle() const { return "folio - " + second_.Path().filename().string(); }
+
+  TempDir first_;
+  TempDir second_;
+  TempDir state_;
+};
+
+TEST_F(WindowSessionTest, ADroppedBookKeepsThePageLeftAndStartsTheViewerAfresh) {
+  auto host = RecordingHost::Reader({kDown, kDown, DropBook{second_.Path()}, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path());
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(first_.Read("resume"), "2\r\n");
+  // Page 0 again, then one page on: nothing of the first book's state stays.
+  EXPECT_EQ(second_.Read("resume"), "1\r\n");
+  EXPECT_EQ(host.titles, std::vector<std::string>{SecondTitle()});
+  EXPECT_EQ(session.out, "");
+  EXPECT_EQ(session.err, "");
+}
+
+// A dropped archive is read by the archive module, which is loaded only
+// then; without it, the start screen says so and the next drop opens.
+TEST_F(WindowSessionTest, ADroppedArchiveIsReadByTheArchiveModuleLoadedOnlyThen) {
+  TempDir dropped;
+  Shell(second_.Path(), "zip -q " + (dropped / "book.zip").string() + " *");
+  MemoryModuleLoader modules = ArchiveModuleLinkedIn();
+  auto host = RecordingHost::Reader({kDown, DropBook{dropped / "book.zip"}, kDown, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path(), modules);
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(host.titles, std::vector<std::string>{"folio - book.zip"});
+  EXPECT_EQ(modules.Asked(), std::vector<std::string>{"folio-archive"});
+  EXPECT_FALSE(fs::is_empty(state_.Path())) << "the archive's position is kept";
+}
+
+TEST_F(WindowSessionTest, WithoutTheArchiveModuleADroppedArchiveIsRefusedOnTheStartScreen) {
+  TempDir dropped;
+  Shell(second_.Path(), "zip -q " + (dropped / "book.zip").string() + " *");
+  MemoryModuleLoader no_modules;
+  auto host = RecordingHost::Reader(
+      {kDown, DropBook{dropped / "book.zip"}, DropBook{second_.Path()}, kDown, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path(), no_modules);
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(host.titles, (std::vector<std::string>{"folio", SecondTitle()}));
+  EXPECT_EQ(second_.Read("resume"), "2\r\n");
+  ASSERT_EQ(host.text_screens.size(), 1u);
+  const std::string& screen = host.text_screens.front();
+  for (const char* words : {"book.zip", "loaded", "folio-archive.so:"})
+    EXPECT_NE(screen.find(words), std::string::npos) << words << " in\n" << screen;
+  EXPECT_TRUE(fs::is_empty(state_.Path()));
+}
+
+// Things dropped that are no book: the start screen says why, and the next
+// drop is opened.
+struct NotABook {
+  const char* name;
+  const char* file;   // made in the folder dropped, or the file dropped itself
+  const char* bytes;  // of that file
+  bool drop_file;     // drop the file rather than its folder
+  const char* shown;  // the start screen's words for it
+};
+
+class NotABookTest : public WindowSessionTest, public ::testing::WithParamInterface<NotABook> {};
+
+TEST_P(NotABookTest, TheStartScreenSaysWhyAndTheNextDropOpens) {
+  const NotABook& thing = GetParam();
+  TempDir dropped;
+  dropped.Write(thing.file, thing.bytes);
+  const fs::path path = thing.drop_file ? dropped / thing.file : dropped.Path();
+  // Dropped while reading, and again on the start screen it leads to.
+  auto host = RecordingHost::Reader(
+      {kDown, DropBook{path}, DropBook{path}, DropBook{second_.Path()}, kDown, kDown, kDown});
+  const Session session = RunSession(host, first_.Path(), state_.Path());
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(first_.Read("resume"), "1\r\n");
+  EXPECT_EQ(second_.Read("resume"), "3\r\n");
+  EXPECT_EQ(host.titles, (std::vector<std::string>{"folio", "folio", SecondTitle()}));
+  ASSERT_EQ(host.text_screens.size(), 2u);
+  for (const std::string& screen : host.text_screens) {
+    EXPECT_NE(screen.find("No book is open."), std::string::npos) << screen;
+    EXPECT_NE(screen.find(thing.shown), std::string::npos) << screen;
+    EXPECT_NE(screen.find(path.filename().string()), std::string::npos) << screen;
+  }
+  EXPECT_TRUE(fs::is_empty(state_.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropped, NotABookTest,
+                         ::testing::Values(NotABook{"a_folder_of_other_files", "readme.txt",
+                                                    "hello", false, "no book in"},
+                                           NotABook{"a_text_file", "notes.txt", "hello", true,
+                                                    "no book in"},
+                                           NotABook{"a_corrupt_archive", "book.zip",
+                                                    "PK\x03\x04 not really", true, "book.zip"}),
+                         NameField{});
+
+// The start screen, with no book given, ends the way the viewer would.
+struct StartScreenEnding {
+  const char* name;
+  std::vector<ReaderAction> actions;
+  int status;
+};
+
+class StartScreenTest : public ::testing::TestWithParam<StartScreenEnding> {};
+
+TEST_P(StartScreenTest, EndsTheRunWithNothingWritten) {
+  const StartScreenEnding& ending = GetParam();
+  TempDir state;
+  auto host = RecordingHost::Reader({ending.actions.begin(), ending.actions.end()});
+  const Session session = RunSession(host, {}, state.Path());
+  EXPECT_EQ(session.status, ending.status);
+  EXPECT_EQ(session.out, "");
+  EXPECT_EQ(session.err, "");
+  EXPECT_TRUE(host.titles.empty());
+  EXPECT_TRUE(fs::is_empty(state.Path()));
+  ASSERT_FALSE(host.text_screens.empty());
+  EXPECT_NE(host.text_screens.front().find("folio BOOK"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StartScreenTest,
+                         ::testing::Values(StartScreenEnding{"esc", {Key::Char(kEscKey)}, 0},
+                                           StartScreenEnding{
+                                               "other_keys_then_esc",
+                                               {Key::Char('x'), kDown, Key::Char(kEnterKey),
+                                                Key::Char(kEscKey)},
+                                               0},
+                                           StartScreenEnding{"ctrl_break", {Key::Break()}, 255},
+                                           StartScreenEnding{"window_closed", {}, 0}),
+                         NameField{});
+
+TEST_F(WindowSessionTest, EnterOnTheStartScreenOpensTheInstalledSampleBook) {
+  TempDir state;
+  auto host = RecordingHost::Reader({Key::Char('x'), Key::Char(kEnterKey), kDown, kDown});
+  MemoryModuleLoader modules;
+  const Session session = RunSession(host, {}, state.Path(), modules, first_.Path());
+  EXPECT_EQ(session.status, 0) << session.err;
+  // Read where it is installed, never written there: its page is kept in
+  // the reader's state folder.
+  EXPECT_FALSE(first_.Exists("resume"));
+  const auto kept = FolderContents(state.Path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].first.ends_with("/resume")) << kept[0].first;
+  EXPECT_EQ(kept[0].second, "2\r\n");
+  EXPECT_EQ(host.titles, std::vector<std::string>{"folio - " + first_.Path().filename().string()});
+  ASSERT_EQ(host.text_screens.size(), 2u);  // before the x, and before Enter
+  for (const std::string& screen : host.text_screens)
+    EXPECT_NE(screen.find("Enter to read the sample book"), std::string::npos) << screen;
+}
+
+TEST(StartScreenWords, OfferTheSampleBookOnlyWhenOneIsInstalled) {
+  for (const bool sample_book : {false, true}) {
+    TextConsole console;
+    WriteStartScreen("", sample_book, console);
+    std::string screen;
+    for (int row = 1; row <= TextConsole::kRows; ++row) screen += console.RowText(row) + "\n";
+    EXPECT_EQ(screen.find("sample book") != std::string::npos, sample_book) << screen;
+  }
+}
+
+}  // namespace
+}  // namespace folio::testing
