@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,9 +116,11 @@ RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& 
   if (spawn_error != 0) throw std::runtime_error("cannot start " + argv_text.front());
 
   int wait_status = 0;
-  while (waitpid(pid, &wait_status, 0) < 0) {
+  rusage usage{};
+  while (wait4(pid, &wait_status, 0, &usage) < 0) {
   }
   RunResult result;
+  result.peak_memory = usage.ru_maxrss * 1024L;
   if (WIFEXITED(wait_status)) {
     result.status = WEXITSTATUS(wait_status);
   } else if (WIFSIGNALED(wait_status)) {
