@@ -19,7 +19,7 @@ namespace {
 constexpr int kRows = 4'000'000;
 #ifdef FOLIO_TEST_SANITIZED
 // The sanitizers' shadow memory and quarantine come on top.
-constexpr long kMostMemory = 400L << 20;
+constexpr long kMostMemory = 200L << 20;
 #else
 constexpr long kMostMemory = 100L << 20;
 #endif
