@@ -1,8 +1,9 @@
 // Checks the fuzz input as a page file, the index and a chart, the way
 // folio check reads a book, and holds the checker to what it promises: every
 // finding points inside the file (or at the whole file), carries its line as
-// the file holds it and writes as one JSON line; --fix changes only line
-// ends and leaves nothing more to fix.
+// the file holds it (the part of a long one around its column) and writes as
+// one JSON line; the findings stay within their bound; the lines checked are
+// the viewer's; --fix changes only line ends and leaves nothing more to fix.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "check/book_check.h"
 #include "check/book_text.h"
 #include "check/findings_format.h"
+#include "pc/text_file.h"
 
 namespace folio {
 namespace {
@@ -38,12 +40,32 @@ void CheckFindings(const Findings& findings, const BookText& text) {
     if (finding.line < 0 || static_cast<std::size_t>(finding.line) > text.raw_lines.size() + 1)
       Fail("a finding points past the end of the file");
     if (finding.line > 0 && finding.column < 1) Fail("a finding on a line has no column");
-    if (finding.line >= 1 && static_cast<std::size_t>(finding.line) <= text.raw_lines.size() &&
-        finding.source_line != text.raw_lines[finding.line - 1])
-      Fail("a finding carries another line than its own");
+    if (finding.line >= 1 && static_cast<std::size_t>(finding.line) <= text.raw_lines.size()) {
+      const std::string& line = text.raw_lines[finding.line - 1];
+      if (finding.source_line.size() > kSourceWidth) Fail("a finding keeps too much of its line");
+      if (finding.source_cut_before + finding.source_line.size() + finding.source_cut_after !=
+              line.size() ||
+          line.compare(finding.source_cut_before, finding.source_line.size(),
+                       finding.source_line) != 0)
+        Fail("a finding carries another line than its own");
+    }
     if (finding.message.empty()) Fail("a finding says nothing");
     const std::string json = FindingAsJson(finding, "");
     if (json.find('\n') != json.size() - 1) Fail("a JSON finding is not one line");
+  }
+  // The checker stops at its bound, past it by no more than one command's
+  // findings and the one that says it stopped.
+  if (findings.size() > kMostFindingsOfAFile + 16) Fail("findings go on past their bound");
+}
+
+// The lines the checker reads are the viewer's, as far as it reads them.
+void CheckLines(const BookText& text, std::string_view bytes) {
+  if (text.lines.size() > kMostLinesChecked || text.raw_lines.size() != text.lines.size())
+    Fail("more lines are kept than are checked");
+  const std::optional<std::string> fixed = FixedLineEnds(bytes);
+  TextReader reader(fixed.value_or(std::string(bytes)));
+  for (const std::string& line : text.lines) {
+    if (reader.Eof() || reader.ReadLine() != line) Fail("a line is not the one the viewer reads");
   }
 }
 
@@ -61,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace folio;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const BookText text = ReadBookText("0", bytes);
+  CheckLines(text, bytes);
   for (const BookFileKind kind : {BookFileKind::kPage, BookFileKind::kIndex, BookFileKind::kChart})
     CheckFindings(CheckBookFile("0", kind, bytes), text);
   CheckFix(bytes);

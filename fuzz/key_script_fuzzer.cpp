@@ -1,6 +1,7 @@
 // Parses the fuzz input as a key script (what --keys and --keys-file hand
 // over) and checks the result:
-// - a bad script gives no keys and a message; a good one gives no message;
+// - a bad script gives no keys and a message of one short line with no
+//   control byte; a good one gives no message;
 // - every key is a character (one byte), an extended key (0 and a scan
 //   code) or Ctrl+Break, and there are no more keys than bytes;
 // - writing the keys back out as a script, with the names the command-line
@@ -75,6 +76,11 @@ void CheckScript(std::string_view script, const KeyNames& names) {
   const KeyScript parsed = ParseKeyScript(script);
   if (!parsed.error.empty()) {
     if (!parsed.keys.empty()) Fail("a bad script still gives keys");
+    // One short line, whatever the script holds.
+    if (parsed.error.size() > 80) Fail("the message is longer than a line");
+    for (const char c : parsed.error) {
+      if (static_cast<uint8_t>(c) < 0x20 || c == 0x7f) Fail("the message holds a control byte");
+    }
     return;
   }
   if (parsed.keys.size() > script.size()) Fail("more keys than bytes");

@@ -1,7 +1,7 @@
 // Paints the fuzz input as a page file, the way a page view does, and checks
 // what PaintPage promises its callers: nothing crashes, no tone is left
-// sounding, and the line and fill styles are back where the menu bar and the
-// search screen expect them.
+// sounding, the line and fill styles are back where the menu bar and the
+// search screen expect them, and the words kept of the page stay bounded.
 //
 // One PC over a book in memory serves every input (building one per input
 // would cost more than painting most pages). Each input starts from a fresh
@@ -13,13 +13,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "page/paint_page.h"
+#include "pc/dos_string.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"
 #include "pc/pc.h"
+#include "pc/screen_words.h"
 
 namespace folio {
 namespace {
@@ -64,6 +68,12 @@ class PageBench {
       Fail("the text style is not the 8x8 font at size 1");
     }
     if (HasPixelAboveOne(screen)) Fail("a pixel holds a colour other than 0 or 1");
+    // The words kept stay bounded whatever the page draws.
+    const std::vector<std::string>& words = screen.Words().drawn;
+    if (words.size() > ScreenWords::kMostPageLines) Fail("more lines of words than the bound");
+    for (const std::string& line : words) {
+      if (line.empty() || line.size() > kMaxStringLength) Fail("a kept line is empty or too long");
+    }
   }
 
  private:

@@ -145,11 +145,18 @@ Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view byt
   Findings findings = std::move(text.findings);
   if (kind == BookFileKind::kChart) {
     CheckChart(text, findings);
-    return findings;
+  } else {
+    const PageKind page_kind = PageKindOf(kind);
+    const std::vector<PageSegment> segments = CheckPageScript(text, page_kind, findings);
+    CheckPagePainting(text, page_kind, segments, findings);
   }
-  const PageKind page_kind = PageKindOf(kind);
-  const std::vector<PageSegment> segments = CheckPageScript(text, page_kind, findings);
-  CheckPagePainting(text, page_kind, segments, findings);
+  if (findings.size() >= kMostFindingsOfAFile) {
+    findings.push_back(WholeFile(text.file, Severity::kError,
+                                 "folio check stops looking at this file after " +
+                                     std::to_string(kMostFindingsOfAFile) +
+                                     " findings: mend those and check it again"));
+  }
+  if (kind == BookFileKind::kChart) return findings;
   // In the order of the file, as an editor walks them.
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     return std::pair(a.line, a.column) < std::pair(b.line, b.column);

@@ -7,7 +7,6 @@
 
 #include "pc/cp437_text.h"
 #include "pc/dos_string.h"
-#include "pc/text_file.h"
 
 namespace folio {
 
@@ -130,7 +129,12 @@ Finding BookText::At(std::size_t line, std::size_t column, Severity severity,
   finding.column = static_cast<int>(column);
   finding.severity = severity;
   finding.message = std::move(message);
-  if (line >= 1 && line <= raw_lines.size()) finding.source_line = raw_lines[line - 1];
+  if (line >= 1 && line <= raw_lines.size()) {
+    const SourcePiece piece = SourceAround(raw_lines[line - 1], column);
+    finding.source_line = piece.text;
+    finding.source_cut_before = piece.cut_before;
+    finding.source_cut_after = piece.cut_after;
+  }
   return finding;
 }
 
@@ -163,17 +167,28 @@ BookText ReadBookText(std::string file, std::string_view bytes) {
   const std::size_t ctrl_z = bytes.find(kCtrlZ);
   const LineEnds ends = CountLineEnds(bytes.substr(0, ctrl_z));
   // A file with LF line ends is looked at as it will be once fixed.
-  const std::string fixed = FixedLineEnds(bytes).value_or(std::string(bytes));
-  const std::string_view content(fixed);
+  const std::optional<std::string> fixed = FixedLineEnds(bytes);
+  const std::string_view content = fixed ? std::string_view(*fixed) : bytes;
   const std::size_t end = std::min(content.find(kCtrlZ), content.size());
 
-  TextReader reader{std::string(content)};
-  while (!reader.Eof()) text.lines.push_back(reader.ReadLine());
-  for (std::size_t pos = 0; pos < end;) {
+  // Split as TextReader splits, the viewer's line being the first 80
+  // characters of the file's.
+  for (std::size_t pos = 0; pos < end; ++text.line_count) {
     const std::size_t cr = std::min(content.find(kCr, pos), end);
-    text.raw_lines.emplace_back(content.substr(pos, cr - pos));
+    if (text.line_count < kMostLinesChecked) {
+      const std::string_view line = content.substr(pos, cr - pos);
+      text.raw_lines.emplace_back(line);
+      text.lines.emplace_back(line.substr(0, kMaxStringLength));
+    }
     pos = cr + 1;
     if (pos < end && content[pos] == kLf) ++pos;
+  }
+  if (text.line_count > kMostLinesChecked) {
+    text.findings.push_back(text.At(0, 0, Severity::kError,
+                                    "the file has " + std::to_string(text.line_count) +
+                                        " lines: folio check looks at the first " +
+                                        std::to_string(kMostLinesChecked) +
+                                        " only (a page of a book has a few hundred)"));
   }
 
   if (ends.lone_lf > 0 && ends.cr_lf == 0) {
@@ -203,7 +218,8 @@ BookText ReadBookText(std::string file, std::string_view bytes) {
                                           " bytes after it are never read"));
     }
   }
-  for (std::size_t line = 1; line <= text.raw_lines.size(); ++line)
+  for (std::size_t line = 1;
+       line <= text.raw_lines.size() && text.findings.size() < kMostFindingsOfAFile; ++line)
     CheckLineBytes(text, line, text.findings);
   return text;
 }

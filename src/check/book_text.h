@@ -20,10 +20,20 @@ struct BookText {
   std::vector<std::string> lines;      // as the viewer reads them
   std::vector<std::string> raw_lines;  // whole, up to the end of the text
   Findings findings;                   // about line ends and bytes
+  // All the file's lines, of which `lines` holds at most kMostLinesChecked.
+  std::size_t line_count = 0;
 
   // A finding at `line` and `column` (from 1) of this file.
   Finding At(std::size_t line, std::size_t column, Severity severity, std::string message) const;
 };
+
+// What folio check looks at in a file, so that what it costs stays bounded
+// whatever the file: its first kMostLinesChecked lines (pages of books run
+// to a few hundred), and only until kMostFindingsOfAFile findings are made
+// about it. A file cut short by either has an error that says so, as what
+// was not looked at may hide others.
+inline constexpr std::size_t kMostLinesChecked = 65536;
+inline constexpr std::size_t kMostFindingsOfAFile = 1000;
 
 // `bytes` with every line end (CR LF, a lone LF, a lone CR) written as CR LF;
 // nothing else changes.

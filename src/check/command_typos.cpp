@@ -1,6 +1,7 @@
 #include "check/command_typos.h"
 
 #include "page/command_layouts.h"
+#include "pc/cp437_text.h"
 
 namespace folio {
 
@@ -37,7 +38,9 @@ bool NearCode(std::string_view typed, std::string_view code) {
   return swapped || same == 1;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Bytes of the file in quotes as the screen shows them, so that a control
+// byte in a line is no control sequence in the message.
+std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
 
 }  // namespace
 

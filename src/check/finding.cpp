@@ -16,6 +16,14 @@ std::string_view SeverityName(Severity severity) {
   return "error";
 }
 
+SourcePiece SourceAround(std::string_view line, std::size_t column) {
+  if (line.size() <= kSourceWidth) return {line, 0, 0};
+  const std::size_t at = std::min(column == 0 ? 0 : column - 1, line.size());
+  const std::size_t from =
+      std::min(at > kSourceBeforeColumn ? at - kSourceBeforeColumn : 0, line.size() - kSourceWidth);
+  return {line.substr(from, kSourceWidth), from, line.size() - from - kSourceWidth};
+}
+
 bool HasError(const Findings& findings) {
   return std::any_of(findings.begin(), findings.end(),
                      [](const Finding& f) { return f.severity == Severity::kError; });

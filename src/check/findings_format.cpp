@@ -1,5 +1,6 @@
 #include "check/findings_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -50,6 +51,28 @@ std::string CaretLine(std::string_view line, int column) {
   return caret + "^";
 }
 
+// Marks where a long line is cut: no byte of code page 437 shows as it.
+constexpr std::string_view kCut = "\u2026";
+
+// The part of the finding's line that is shown and the column within it
+// (from 1). A finding keeps only kSourceWidth characters of a long line; one
+// made otherwise, holding such a line whole, is cut here the same way.
+struct ShownSource {
+  std::string_view piece;
+  bool cut_before = false;
+  bool cut_after = false;
+  std::size_t column = 1;
+};
+
+ShownSource SourceOf(const Finding& finding) {
+  const std::size_t column = static_cast<std::size_t>(std::max(finding.column, 1));
+  const std::size_t in_kept =
+      column > finding.source_cut_before ? column - finding.source_cut_before : 1;
+  const SourcePiece piece = SourceAround(finding.source_line, in_kept);
+  return {piece.text, finding.source_cut_before + piece.cut_before > 0,
+          finding.source_cut_after + piece.cut_after > 0, in_kept - piece.cut_before};
+}
+
 }  // namespace
 
 std::string FindingAsText(const Finding& finding, std::string_view prefix) {
@@ -58,19 +81,36 @@ std::string FindingAsText(const Finding& finding, std::string_view prefix) {
     text += ":" + std::to_string(finding.line) + ":" + std::to_string(finding.column);
   text += ": " + std::string(SeverityName(finding.severity)) + ": " + finding.message + "\n";
   if (finding.line > 0) {
-    text += ShownLine(finding.source_line) + "\n" + CaretLine(finding.source_line, finding.column) +
-            "\n";
+    const ShownSource source = SourceOf(finding);
+    const std::string_view before = source.cut_before ? kCut : "";
+    const std::string_view after = source.cut_after ? kCut : "";
+    // The mark before the line takes one column, which the caret line
+    // keeps with a blank.
+    text += std::string(before) + ShownLine(source.piece) + std::string(after) + "\n" +
+            (source.cut_before ? " " : "") +
+            CaretLine(source.piece, static_cast<int>(source.column)) + "\n";
   }
   return text;
 }
 
+// "column" stays the column in the file, which an editor goes to. "source"
+// is the line in UTF-8 as the screen shows it, a long one cut around the
+// column as the text format cuts it, with "…" marks; "source_column" says
+// which of its characters the column is (from 1; the same as "column"
+// unless the line is cut before it).
 std::string FindingAsJson(const Finding& finding, std::string_view prefix) {
+  const ShownSource source = SourceOf(finding);
+  const std::string shown = std::string(source.cut_before ? kCut : "") + Cp437ToUtf8(source.piece) +
+                            std::string(source.cut_after ? kCut : "");
+  const int source_column = finding.line > 0
+                                ? static_cast<int>(source.column + (source.cut_before ? 1 : 0))
+                                : finding.column;
   return "{\"file\":" + JsonString(std::string(prefix) + finding.file) +
          ",\"line\":" + std::to_string(finding.line) +
          ",\"column\":" + std::to_string(finding.column) +
          ",\"severity\":" + JsonString(SeverityName(finding.severity)) +
-         ",\"message\":" + JsonString(finding.message) +
-         ",\"source\":" + JsonString(Cp437ToUtf8(finding.source_line)) + "}\n";
+         ",\"message\":" + JsonString(finding.message) + ",\"source\":" + JsonString(shown) +
+         ",\"source_column\":" + std::to_string(source_column) + "}\n";
 }
 
 std::string FormatFinding(const Finding& finding, FindingsFormat format, std::string_view prefix) {

@@ -12,11 +12,14 @@ enum class FindingsFormat { kText, kJson };
 
 // As compilers write them: "FILE:LINE:COL: error: message", then the line
 // and a caret under the column; "FILE: error: message" for a whole file.
-// `prefix` goes before the file's name (the book's folder, "bike/").
+// A line longer than kSourceWidth characters is shown only around the
+// column, "…" marking where it goes on. `prefix` goes before the file's name
+// (the book's folder, "bike/").
 std::string FindingAsText(const Finding& finding, std::string_view prefix);
 
-// One JSON object on one line: file, line, column, severity, message and
-// source (the line as it shows, in UTF-8).
+// One JSON object on one line: file, line, column, severity, message,
+// source (the line as it shows, in UTF-8, cut as above) and source_column
+// (the column's character in source, from 1).
 std::string FindingAsJson(const Finding& finding, std::string_view prefix);
 
 std::string FormatFinding(const Finding& finding, FindingsFormat format, std::string_view prefix);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "pc/cp437_text.h"
 #include "pc/surface.h"
 
 namespace folio {
@@ -14,6 +15,10 @@ bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= '
 bool IsBlanks(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
+
+// Bytes of the file in quotes as the screen shows them, so that a control
+// byte in a line is no control sequence in the message.
+std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
 
 // Where the counted characters of a field stop being a number, and why; no
 // reason when they are one.
@@ -34,11 +39,8 @@ Malformed WhyNotANumber(std::string_view counted) {
   if (i == counted.size()) return {i - 1, "a sign or \"$\" with no digits reads as 0"};
   if (counted[i] == ' ' && i > digits_from)
     return {i, "a blank after the number makes the field read as 0"};
-  return {
-      i, "\"" + std::string(1, counted[i]) + "\" is not part of a number, so the field reads as 0"};
+  return {i, Quoted(counted.substr(i, 1)) + " is not part of a number, so the field reads as 0"};
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string ListOf(const Numbers& numbers, int count) {
   std::string list;

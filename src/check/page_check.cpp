@@ -7,6 +7,7 @@
 
 #include "check/command_typos.h"
 #include "check/number_fields_check.h"
+#include "pc/cp437_text.h"
 #include "pc/surface.h"
 
 namespace folio {
@@ -37,7 +38,9 @@ constexpr unsigned kHighestAudibleHz = 20000;
 constexpr int kTextGrid = 9;
 constexpr int kGlyphSize = 8;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Bytes of the file in quotes as the screen shows them, so that a control
+// byte in a line is no control sequence in the message.
+std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
 
 std::string Seconds(unsigned ms) {
   std::array<char, 32> text{};
@@ -55,7 +58,7 @@ class PageWalk {
       : text_(text), kind_(kind), findings_(findings) {}
 
   std::vector<PageSegment> Run() {
-    while (next_ <= Count()) {
+    while (next_ <= Count() && !Full()) {
       const std::size_t line = next_++;
       const CommandLayout* layout = SelectedCommand(Line(line));
       if (layout == nullptr) {
@@ -70,7 +73,11 @@ class PageWalk {
  private:
   std::size_t Count() const { return text_.lines.size(); }
   const std::string& Line(std::size_t line) const { return text_.lines[line - 1]; }
+  // Enough findings about the file: the walk stops, and its pieces are
+  // not painted.
+  bool Full() const { return findings_.size() >= kMostFindingsOfAFile; }
   void Add(std::size_t line, std::size_t column, Severity severity, std::string message) {
+    if (Full()) return;
     findings_.push_back(text_.At(line, column, severity, std::move(message)));
   }
   void Segment(const CommandLayout& layout, std::vector<std::size_t> lines, std::size_t line,
@@ -176,7 +183,7 @@ class PageWalk {
     const std::string what = "a " + Quoted(code) + " line";
     std::vector<std::size_t> lines{line};
     bool ended = false;
-    while (next_ <= Count()) {
+    while (next_ <= Count() && !Full()) {
       const std::size_t data = next_++;
       if (Line(data).empty()) {
         ended = true;
@@ -214,7 +221,7 @@ class PageWalk {
     int row = 0;
     bool closed = false;
     std::vector<std::size_t> commands_inside;
-    while (next_ <= Count()) {
+    while (next_ <= Count() && !Full()) {
       const std::size_t data = next_++;
       lines.push_back(data);
       if (Line(data) == "~") {

@@ -83,6 +83,7 @@ class PaintingCheck {
 
   void Run(const std::vector<PageSegment>& segments) {
     for (std::size_t n = 0; n < segments.size(); ++n) {
+      if (findings_.size() >= kMostFindingsOfAFile) return;
       if (n == kMostPiecesPainted) {
         Add(segments[n], Severity::kNote,
             "the page is not painted in memory from here on: it has more than " +

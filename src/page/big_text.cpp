@@ -44,8 +44,8 @@ void PageInterpreter::BigText(const Numbers& n) {
   }
   // The next line is always the text, whatever it holds.
   page_file_.ReadLine(line_buffer_);
+  if (surface_.TextMayShow(n[0], n[1], line_buffer_)) surface_.Words().AddPageLine(line_buffer_);
   surface_.OutTextXY(n[0], n[1], line_buffer_);
-  surface_.Words().AddDrawn(line_buffer_);
   RestoreFillStyle();
   surface_.SetTextStyle(kDefaultFont, kHorizDir, 1);
   surface_.SetTextJustify(kLeftText, kTopText);

@@ -67,12 +67,17 @@ void PageInterpreter::RunTextBlock() {
   while (!page_file_.Eof()) {
     page_file_.ReadLine(line_buffer_);
     if (line_buffer_ == "~") return;
-    surface_.Words().AddDrawn(line_buffer_);
+    bool may_show = false;
     int16_t x = text_origin_x_;
     for (const char& c : line_buffer_) {
-      surface_.OutTextXY(x, y, std::string_view(&c, 1));
+      const std::string_view character(&c, 1);
+      may_show = may_show || surface_.TextMayShow(x, y, character);
+      surface_.OutTextXY(x, y, character);
       x = static_cast<int16_t>(x + kTextGrid);
     }
+    // Only the words of lines that can show are the screen's: with y
+    // wrapping, a line far down the block may come back onto it.
+    if (may_show) surface_.Words().AddPageLine(line_buffer_);
     y = static_cast<int16_t>(y + kTextGrid);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace folio {
@@ -67,6 +69,29 @@ std::optional<Key> ByteKey(std::string_view digits) {
   return Key::Char(static_cast<uint8_t>(value));
 }
 
+// The bad part of a script as a message shows it: on one line, each control
+// byte, byte above 126 and backslash written as an escape (\x1b, \\), and
+// cut after kShownCharacters characters with a "…" (which no escaped script
+// can hold), so that a script of a megabyte gives a line that fits a screen.
+constexpr std::size_t kShownCharacters = 40;
+
+std::string Shown(std::string_view part) {
+  static constexpr std::string_view kHex = "0123456789abcdef";
+  std::string shown;
+  for (const char c : part) {
+    const auto byte = static_cast<uint8_t>(c);
+    std::string one(1, c);
+    if (c == '\\') {
+      one = "\\\\";
+    } else if (byte < 0x20 || byte > 0x7e) {
+      one = std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
+    }
+    if (shown.size() + one.size() > kShownCharacters) return shown + "\u2026";
+    shown += one;
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::optional<Key> NamedKey(std::string_view name) {
@@ -112,14 +137,14 @@ KeyScript ParseKeyScript(std::string_view script) {
     const std::size_t close = script.find('}', at + 1);
     if (close == std::string_view::npos) {
       parsed.keys.clear();
-      parsed.error = std::string("\"").append(script.substr(at)).append("\" has no closing }");
+      parsed.error = "\"" + Shown(script.substr(at)) + "\" has no closing }";
       return parsed;
     }
     const std::string_view name = script.substr(at + 1, close - at - 1);
     const std::optional<Key> key = NamedKey(name);
     if (!key) {
       parsed.keys.clear();
-      parsed.error = std::string("{").append(name).append("} is not a key");
+      parsed.error = "{" + Shown(name) + "} is not a key";
       return parsed;
     }
     parsed.keys.push_back(*key);

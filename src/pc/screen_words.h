@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@ namespace folio {
 // bytes: everything folio shows is drawn, so a host that copies or speaks
 // the screen needs them from the viewer that drew them.
 struct ScreenWords {
+  // A page script may draw millions of lines onto one screen, each over the
+  // one before: its words are kept for this many lines, far more than a
+  // screen of 25 rows of 80 characters can show even written over several
+  // times, so that what the words cost stays bounded whatever the page.
+  static constexpr std::size_t kMostPageLines = 4096;
+  // The viewer's own boxes and messages drawn over such a page still find
+  // room for their lines.
+  static constexpr std::size_t kMostLines = kMostPageLines + 256;
+
   // Lines drawn by the text commands of a page, help or the index, in the
   // order drawn, each without its trailing blanks.
   std::vector<std::string> drawn;
@@ -29,8 +39,12 @@ struct ScreenWords {
     selected_button.clear();
     ++clears;
   }
-  // Keeps a drawn line unless it shows nothing but blanks.
+  // Keeps a line the viewer itself draws unless it shows nothing but blanks
+  // (or kMostLines are kept).
   void AddDrawn(std::string_view line);
+  // The same for a line a page script draws, kept while fewer than
+  // kMostPageLines are.
+  void AddPageLine(std::string_view line);
 };
 
 }  // namespace folio

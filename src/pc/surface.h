@@ -70,6 +70,11 @@ class Surface {
   int GetPixel(int16_t x, int16_t y) const;         // 0 outside the screen
 
   void OutTextXY(int16_t x, int16_t y, std::string_view text);
+  // Whether OutTextXY of `text` at (x, y) in the current text style could
+  // light a pixel of the screen: its box (for the stroked font, with the
+  // farthest its strokes reach beyond it) meets the screen. Text for which
+  // this is false changes no pixel.
+  bool TextMayShow(int16_t x, int16_t y, std::string_view text) const;
   void OutText(std::string_view text);  // at the current position, which moves on
   // Font 0 (8x8 bitmap, 8·size pixels a cell) or 1 (Triplex); direction 0
   // horizontal or 1 upwards; sizes above 10 count as 10.
@@ -114,6 +119,7 @@ class Surface {
   int PatternColour(int x, int y) const;
   void FillSpan(int y, int x_from, int x_to);
   TextBox PlaceText(int x, int y, std::string_view text) const;
+  bool BoxMayShow(const TextBox& box) const;
   void DrawBitmapText(const TextBox& box, std::string_view text);
   void DrawStrokedText(const TextBox& box, std::string_view text);
 

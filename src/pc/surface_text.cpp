@@ -195,8 +195,30 @@ void Surface::DrawStrokedText(const TextBox& box, std::string_view text) {
   }
 }
 
+// The bitmap font lights nothing outside the box. A stroke point's
+// coordinates are bytes, so it lies within 256 font units, along and
+// across, of where its glyph sits in the box: the stroked font reaches that
+// far out, and a pixel of rounding more.
+bool Surface::BoxMayShow(const TextBox& box) const {
+  const long long reach = font_ == kDefaultFont ? 0 : StrokeScale(text_size_).Pixels(256) + 2;
+  const long long width = box.vertical ? box.height : box.length;
+  const long long height = box.vertical ? box.length : box.height;
+  const long long left = box.left - reach;
+  const long long top = box.top - reach;
+  const long long right = box.left + width + reach;  // one past
+  const long long bottom = box.top + height + reach;
+  return right > 0 && left < kScreenWidth && bottom > 0 && top < kScreenHeight;
+}
+
+bool Surface::TextMayShow(int16_t x, int16_t y, std::string_view text) const {
+  return BoxMayShow(PlaceText(x, y, text));
+}
+
 void Surface::OutTextXY(int16_t x, int16_t y, std::string_view text) {
   const TextBox box = PlaceText(x, y, text);
+  // Text wholly off the screen, as far down a long text block, costs no
+  // drawing.
+  if (!BoxMayShow(box)) return;
   if (font_ == kDefaultFont) {
     DrawBitmapText(box, text);
   } else {

@@ -307,7 +307,7 @@ TEST_P(HostileFiles, EndInTimeWithinMemoryWithOneLine) {
   const testing::BoundedRunResult run = testing::RunProgramBounded(argv, dir.Path(), kDeadline);
   ASSERT_FALSE(run.killed_at_deadline) << "still running after " << kDeadline.count() << " s";
   EXPECT_EQ(run.status, c.status) << run.err;
-  EXPECT_LT(run.peak_bytes, kMemoryBound);
+  EXPECT_LT(run.peak_memory, kMemoryBound);
   // Whatever folio says of the case, it says on lines of its own.
   std::istringstream lines(run.err);
   for (std::string line; std::getline(lines, line);) {

@@ -97,5 +97,40 @@ TEST(KeyScriptTest, BadScriptsNameTheBadPart) {
   }
 }
 
+// The message names the bad part on one line a terminal shows as it is:
+// control bytes, bytes above 126 and backslashes escaped, and a long part
+// cut after 40 characters (an escape is never split) with a "…".
+TEST(KeyScriptTest, BadPartsAreShownEscapedAndCut) {
+  struct ShownCase {
+    std::string script;
+    std::string error;
+  };
+  const std::string forty(40, 'a');
+  const std::vector<ShownCase> cases = {
+      {"{foo\nfolio: fake", "\"{foo\\x0afolio: fake\" has no closing }"},
+      {"{\x1b[2J\x07}", "{\\x1b[2J\\x07} is not a key"},
+      {"{\r\x7f}", "{\\x0d\\x7f} is not a key"},
+      {"{a\\x1b}", "{a\\\\x1b} is not a key"},
+      {"{\xC3\xA9}", "{\\xc3\\xa9} is not a key"},
+      {std::string("{\0}", 3), "{\\x00} is not a key"},
+      {"{" + std::string(1 << 20, 'x'), "\"{" + std::string(39, 'x') + "\u2026\" has no closing }"},
+      {"{" + forty + "}", "{" + forty + "} is not a key"},
+      {"{" + forty + "b}", "{" + forty + "\u2026} is not a key"},
+      {"{" + std::string(38, 'a') + "\x1b}", "{" + std::string(38, 'a') + "\u2026} is not a key"},
+      {"{" + std::string(36, 'a') + "\x1b}", "{" + std::string(36, 'a') + "\\x1b} is not a key"},
+      {"ok{" + std::string(30, '\t') + "}",
+       "{" + std::string("\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09") +
+           "\u2026} is not a key"},
+  };
+  for (const ShownCase& test : cases) {
+    const KeyScript parsed = ParseKeyScript(test.script);
+    EXPECT_TRUE(parsed.keys.empty());
+    EXPECT_EQ(parsed.error, test.error) << test.script.substr(0, 60);
+    for (const char c : parsed.error) {
+      EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << parsed.error;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace folio

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pc/fonts.h"
 #include "pc/surface.h"
@@ -215,6 +216,67 @@ TEST(SurfaceText, ClipsAtTheEdgesAndFarAway) {
   surface.SetTextStyle(kDefaultFont, kHorizDir, 10);
   surface.OutTextXY(32700, 32700, std::string(300, '\xDB'));
   EXPECT_EQ(LitBox(surface), (Box{636, 196, 639, 199}));
+}
+
+// TextMayShow says false only for text that lights nothing: the drawing
+// moves with its anchor, so its lit pixels measured once, whole on the
+// screen, say at which anchors it would meet the screen, and there it says
+// true. The stroked font's descenders and wide glyphs reach out of the box.
+TEST(SurfaceText, TextMayShowWhereverTheTextWouldLightAPixel) {
+  struct MayShowCase {
+    int font;
+    int direction;
+    int size;
+    int horizontal;
+    int vertical;
+    const char* text;
+  };
+  const MayShowCase cases[] = {
+      {kDefaultFont, kHorizDir, 1, kLeftText, kTopText, "Ag"},
+      {kDefaultFont, 1, 3, kCenterText, 1, "Hi"},
+      {kDefaultFont, kHorizDir, 2, kRightText, kBottomText, "\xDB"},
+      {kTriplexFont, kHorizDir, 1, kLeftText, kTopText, "Wgjy"},
+      {kTriplexFont, kHorizDir, 2, kCenterText, 1, "jQ|{"},
+      {kTriplexFont, kHorizDir, 5, kRightText, kBottomText, "Tyg"},
+      {kTriplexFont, 1, 4, kRightText, kBottomText, "Mg"},
+  };
+  constexpr int kAnchorX = 320;
+  constexpr int kAnchorY = 100;
+  for (const MayShowCase& test : cases) {
+    SCOPED_TRACE(test.text);
+    Surface surface;
+    surface.SetTextStyle(test.font, test.direction, test.size);
+    surface.SetTextJustify(test.horizontal, test.vertical);
+    surface.OutTextXY(kAnchorX, kAnchorY, test.text);
+    const Box lit = LitBox(surface);
+    ASSERT_GT(lit.left, 0);
+    ASSERT_LT(lit.right, kScreenWidth - 1);
+    ASSERT_GT(lit.top, 0);
+    ASSERT_LT(lit.bottom, kScreenHeight - 1);
+    std::vector<int> xs{kAnchorX - lit.right, kAnchorX - lit.right - 1,
+                        kAnchorX + kScreenWidth - 1 - lit.left, kAnchorX + kScreenWidth - lit.left};
+    std::vector<int> ys{kAnchorY - lit.bottom, kAnchorY - lit.bottom - 1,
+                        kAnchorY + kScreenHeight - 1 - lit.top, kAnchorY + kScreenHeight - lit.top};
+    for (int x = -900; x <= 1540; x += 7) xs.push_back(x);
+    for (int y = -400; y <= 600; y += 5) ys.push_back(y);
+    int said_false = 0;
+    for (const int x : xs) {
+      for (const int y : ys) {
+        const bool meets = lit.right + x - kAnchorX >= 0 &&
+                           lit.left + x - kAnchorX < kScreenWidth &&
+                           lit.bottom + y - kAnchorY >= 0 && lit.top + y - kAnchorY < kScreenHeight;
+        const bool may_show =
+            surface.TextMayShow(static_cast<int16_t>(x), static_cast<int16_t>(y), test.text);
+        if (meets) {
+          EXPECT_TRUE(may_show) << x << ", " << y;
+        }
+        said_false += !may_show;
+      }
+    }
+    EXPECT_GT(said_false, 0);
+    EXPECT_FALSE(surface.TextMayShow(-32768, -32768, test.text));
+    EXPECT_FALSE(surface.TextMayShow(kAnchorX, 32767, test.text));
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ BoundedRunResult RunProgramBounded(const std::vector<std::string>& argv,
     if (errno != EINTR) throw std::runtime_error("wait4 failed");
   }
   result.status = StatusOf(wait_status);
-  result.peak_bytes = usage.ru_maxrss * 1024L;
+  result.peak_memory = usage.ru_maxrss * 1024L;
   result.out = ReadFileBytes(capture / "stdout");
   result.err = ReadFileBytes(capture / "stderr");
   return result;

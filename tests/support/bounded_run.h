@@ -9,11 +9,9 @@
 
 namespace folio::testing {
 
-// A run of a program on input that may try to hang it or make it grow:
-// what RunProgram gives, with the largest resident size the run reached and
-// whether it was killed for outliving its deadline.
+// A run of a program on input that may try to hang it: what RunProgram
+// gives, and whether it was killed for outliving its deadline.
 struct BoundedRunResult : RunResult {
-  long peak_bytes = 0;
   bool killed_at_deadline = false;
 };
 

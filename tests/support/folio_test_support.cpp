@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,10 +126,12 @@ RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& 
   const fs::path err_path = capture / "stderr";
   const pid_t pid = StartProgram(argv_text, cwd, out_path, err_path);
   int wait_status = 0;
-  while (waitpid(pid, &wait_status, 0) < 0) {
+  rusage usage{};
+  while (wait4(pid, &wait_status, 0, &usage) < 0) {
   }
   RunResult result;
   result.status = StatusOf(wait_status);
+  result.peak_memory = usage.ru_maxrss * 1024L;
   result.out = ReadFileBytes(out_path);
   result.err = ReadFileBytes(err_path);
   return result;

@@ -40,6 +40,7 @@ struct RunResult {
   int status = -1;  // exit status, or 128 + signal number
   std::string out;
   std::string err;
+  long peak_memory = 0;  // the program's largest resident size, in bytes
 };
 
 // Runs the folio binary under test with `args`, standard input from
