@@ -17,6 +17,9 @@ namespace {
 
 // Small enough that inputs reach the limit often.
 constexpr std::uint64_t kFuzzLimit = 1 << 20;
+// As much of the input as is read as a list of paths: the list's parser
+// learns nothing more from the hundred thousand empty paths of a seed.
+constexpr std::size_t kPathListBytes = 16 << 10;
 
 constexpr folio::ArchiveKind kKinds[] = {folio::ArchiveKind::kZip,      folio::ArchiveKind::kLha,
                                          folio::ArchiveKind::kSevenZip, folio::ArchiveKind::kTar,
@@ -51,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     folio::CheckBookInMemory(book, kFuzzLimit, "archive_book_fuzzer",
                              "a refused archive gave files");
   }
-  CheckPathList(bytes);
+  CheckPathList(bytes.substr(0, kPathListBytes));
   return 0;
 }
