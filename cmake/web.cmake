@@ -28,7 +28,9 @@ target_link_options(folio-web PRIVATE
   -sALLOW_MEMORY_GROWTH
   -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web
-  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','HEAPU8']"
+  # The page asks the program which of a zip's entries make the book.
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_folio_archive_book_names']"
   -sINVOKE_RUN=0
   -sFORCE_FILESYSTEM
   --js-library ${FOLIO_WEB_LIBRARY}
