@@ -273,7 +273,7 @@ TEST(ArchiveRefusals, BombsJunkAndZerosAreRefusedAtOnce) {
                      GzipMember(TarEnd()));
   std::string pieces = GzipMember(book);
   for (int i = 0; i < 64; ++i)
-    pieces += GzipMember(TarHeader("junk/" + std::to_string(i), 32 * megabyte)) + GzipZeros(32);
+    pieces += GzipMember(TarHeader("junk/z" + std::to_string(i), 32 * megabyte)) + GzipZeros(32);
   WriteFileBytes(dir / "junk32s.tar.gz", pieces + GzipMember(TarEnd()));
   ASSERT_LT(fs::file_size(dir / "junk16g.tar.gz"), 20 * megabyte);
   // The same in a 7z and a zip: three files of 40 MB of zeros in a folder.
