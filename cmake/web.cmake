@@ -8,7 +8,9 @@ file(GLOB FOLIO_WEB_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
 # The key mapping has no library of its own: it is built with the hosts.
 list(REMOVE_ITEM FOLIO_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/hosts/web/dom_key_press.cpp)
 add_library(folio_web STATIC ${FOLIO_WEB_SOURCES})
-target_link_libraries(folio_web PUBLIC folio_hosts)
+# The browser asks the books room which folder of a zip is the book, as the
+# desktop does.
+target_link_libraries(folio_web PUBLIC folio_hosts folio_books)
 
 set(FOLIO_WEB_PAGE ${PROJECT_SOURCE_DIR}/src/hosts/web/page)
 set(FOLIO_WEB_LIBRARY ${PROJECT_SOURCE_DIR}/src/hosts/web/page_library.js)
@@ -29,7 +31,9 @@ target_link_options(folio-web PRIVATE
   -sALLOW_MEMORY_GROWTH
   -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web
-  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','HEAPU8']"
+  # The page asks the program which of a zip's entries make the book.
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_folio_archive_book_names']"
   -sINVOKE_RUN=0
   -sFORCE_FILESYSTEM
   --js-library ${FOLIO_WEB_LIBRARY}

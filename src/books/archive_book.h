@@ -17,17 +17,31 @@ namespace folio {
 // far more.
 inline constexpr std::uint64_t kArchiveBookLimit = std::uint64_t{64} << 20;
 
+// The most entries read out of an archive, whatever they are: each costs
+// time and memory of its own, be it a file, a folder or a link.
+inline constexpr std::uint64_t kArchiveEntryLimit = 65536;
+
 // A book read out of an archive: the files of its folder by name, or a
 // one-line reason why the archive was refused (corrupt, encrypted, more than
-// the limit unpacked, two books).
+// the limit unpacked, too many entries, two books).
 struct ArchiveBook {
   std::map<std::string, std::string, std::less<>> files;
   std::string error;
 };
 
-// Whether `path` names a file that is read as an archive by its suffix:
-// .zip, .lzh, .lha, .7z, .tar, .tar.gz or .iso, in any case.
+// The kinds of archive folio reads, each named by its suffixes.
+enum class ArchiveKind { kZip, kLha, kSevenZip, kTar, kTarGz, kIso };
+
+// The kind of archive `path` names by its suffix, in any case: .zip; .lzh or
+// .lha; .7z; .tar; .tar.gz or .tgz; .iso. Nothing for any other name.
+std::optional<ArchiveKind> ArchiveKindOf(const std::filesystem::path& path);
+
+// Whether `path` names a file that is read as an archive by its suffix.
 bool HasArchiveSuffix(const std::filesystem::path& path);
+
+// The one-line reason for an archive whose book would take more than
+// `limit` bytes.
+std::string UnpacksPastLimit(std::uint64_t limit);
 
 // Whether `path` names a FAT floppy or disk image by its suffix: .img or
 // .ima, in any case.
@@ -57,6 +71,28 @@ ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files
 std::optional<std::string> NameInFolder(const std::vector<std::string>& path,
                                         std::string_view folder);
 
+// Which of an archive's files make its book, for each of `paths` (as the
+// archive names them) in turn: the file's name in the book, or "" for a file
+// outside it or a path that could lead out of the book. Or a one-line error.
+struct ArchiveBookNames {
+  std::vector<std::string> names;
+  std::string error;
+};
+ArchiveBookNames NamesInArchiveBook(const std::vector<std::string_view>& paths,
+                                    std::string_view root_in_words = "the archive's root");
+
+// The same for paths handed over as one run of bytes, each ended by a NUL
+// (which no path of a book holds), as the browser's page hands them over.
+ArchiveBookNames NamesInArchiveBookList(std::string_view nul_ended_paths);
+
+// The book among an archive's files, which `files` holds by their safe
+// paths, parts joined by "/": the files of its folder by name, or why there
+// is none (two books).
+ArchiveBook BookAmongArchiveFiles(std::map<std::string, std::string, std::less<>> files);
+
+// A safe path (see SafeArchivePath) as one string, parts joined by "/".
+std::string JoinArchivePath(const std::vector<std::string>& parts);
+
 // The book's files as they are read out of an archive, bounded by the bytes
 // actually read, whatever the archive's headers say.
 class ArchiveBookCollector {
@@ -66,7 +102,10 @@ class ArchiveBookCollector {
   // A file begins; a name met again starts over with no bytes, as the later
   // entry of an archive replaces the earlier one when unpacked.
   void Begin(const std::string& name);
-  // More bytes of the file last begun. False, with nothing added, once the
+  // An entry whose bytes are read and counted but not kept: one outside the
+  // book, a link or a special file. Unpacking them costs as much.
+  void BeginPassedOver() { current_ = nullptr; }
+  // More bytes of the entry last begun. False, with nothing added, once the
   // bytes read in all would pass the limit.
   bool Append(std::string_view bytes);
 

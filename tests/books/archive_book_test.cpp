@@ -6,21 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "books/book_hash.h"
+#include "books/state_resume_files.h"
 #include "pc/memory_book_files.h"
 #include "pc/runtime_error.h"
-#include "books/state_resume_files.h"
 #include "support/folio_test_support.h"
 
 namespace folio {
 namespace {
 
 using Parts = std::vector<std::string>;
+using namespace std::string_view_literals;
 
 TEST(ArchiveSuffix, KnownSuffixesInAnyCaseOnly) {
   for (const char* yes :
@@ -32,6 +36,24 @@ TEST(ArchiveSuffix, KnownSuffixesInAnyCaseOnly) {
     EXPECT_TRUE(HasDiskImageSuffix(yes)) << yes;
   for (const char* no : {"b", ".img", "b.im", "b.img/", "b.zip", "bimg", "b.img.gz", "b.vfd"})
     EXPECT_FALSE(HasDiskImageSuffix(no)) << no;
+}
+
+// Each archive is read as the one kind its suffix names, nothing else.
+TEST(ArchiveSuffix, NamesTheOneKindTheArchiveIsReadAs) {
+  struct Case {
+    const char* name;
+    std::optional<ArchiveKind> kind;
+  };
+  const Case cases[] = {
+      {"b.zip", ArchiveKind::kZip},       {"B.ZIP", ArchiveKind::kZip},
+      {"b.lzh", ArchiveKind::kLha},       {"b.LHA", ArchiveKind::kLha},
+      {"b.7z", ArchiveKind::kSevenZip},   {"b.tar", ArchiveKind::kTar},
+      {"b.Tar.Gz", ArchiveKind::kTarGz},  {"b.tgz", ArchiveKind::kTarGz},
+      {"x.tar/b.iso", ArchiveKind::kIso}, {"b.gz", std::nullopt},
+      {"b.zip.tar", ArchiveKind::kTar},   {"b.tar.xz", std::nullopt},
+      {".tar.gz", std::nullopt},  // a suffix alone names no file
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArchiveKindOf(c.name), c.kind) << c.name;
 }
 
 TEST(ArchivePath, StaysInsideTheBookOrIsRefused) {
@@ -84,6 +106,78 @@ TEST(ArchiveRootChoice, TheOneFolderHoldingPageZero) {
   EXPECT_EQ(NameInFolder({"0"}, ""), "0");
   EXPECT_EQ(NameInFolder({"b", "c", "0"}, "b"), std::nullopt);
   EXPECT_EQ(NameInFolder({"0"}, "b"), std::nullopt);
+  EXPECT_EQ(NameInFolder({"b", "c", "help"}, "b/c"), "help");
+  // The folder's name must match part for part, not as a prefix.
+  for (const char* folder : {"b/", "b/c/", "b/cd", "bc", "b", "b/c/d", "/b/c", "b//c"})
+    EXPECT_EQ(NameInFolder({"b", "c", "0"}, folder), std::nullopt) << folder;
+  EXPECT_EQ(NameInFolder({"bc", "0"}, "b"), std::nullopt);
+  EXPECT_EQ(NameInFolder({}, ""), std::nullopt);
+}
+
+// However many folders hold a page 0, the choice takes a moment (a search
+// per entry took minutes here); the two named are the first in order.
+TEST(ArchiveRootChoice, ManyFoldersHoldingPageZeroAreTwoBooks) {
+  std::vector<Parts> files;
+  for (int i = 299999; i >= 0; --i) files.push_back({"d" + std::to_string(i), "0"});
+  files.push_back({"d7", "0"});
+  const ArchiveRoot root = ChooseArchiveRoot(files);
+  EXPECT_EQ(root.error, "holds two books, in \"d0/\" and \"d1/\"");
+
+  // One book among as many other files, deep in folders of its own.
+  std::vector<std::string> paths;
+  for (int i = 0; i < 300000; ++i) paths.push_back("d" + std::to_string(i) + "/x");
+  paths.push_back("a/b/0");
+  std::vector<std::string_view> views(paths.begin(), paths.end());
+  const ArchiveBookNames book = NamesInArchiveBook(views);
+  ASSERT_EQ(book.error, "");
+  ASSERT_EQ(book.names.size(), paths.size());
+  EXPECT_EQ(book.names.back(), "0");
+  EXPECT_EQ(std::count(book.names.begin(), book.names.end(), ""), 300000);
+}
+
+// What the browser's page asks: for each of the zip's paths, its name in
+// the book or none, as the archive reader chooses.
+TEST(ArchiveBookNamesChoice, EachPathsNameInTheBookOrNone) {
+  struct Case {
+    std::vector<std::string_view> paths;
+    std::vector<std::string> names;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"0", "help", "other/goto"}, {"0", "help", ""}, ""},
+      {{"readme", "a/b/0", "a/b/help", "a/help", "a/b/c/1"}, {"", "0", "help", "", ""}, ""},
+      {{"./book//0", "book/./goto", "book/../0", "/book/1", "book/x\\y"},
+       {"0", "goto", "", "", ""},
+       ""},
+      // A book at the root and another in a folder are two.
+      {{"0", "help", "other/0"}, {}, "holds two books, in the archive's root and \"other/\""},
+      {{"x/0", "y/0"}, {}, "holds two books, in \"x/\" and \"y/\""},
+      {{}, {}, ""},
+      {{"", "a/"}, {"", "a"}, ""},  // no page 0: the root, to be found wanting later
+  };
+  for (const Case& c : cases) {
+    const ArchiveBookNames book = NamesInArchiveBook(c.paths);
+    EXPECT_EQ(book.error, c.error);
+    EXPECT_EQ(book.names, c.names);
+  }
+  // The same handed over as the page does, each path ended by a NUL.
+  const ArchiveBookNames listed = NamesInArchiveBookList("readme\0a/b/0\0a/b/help\0\0a/0x"sv);
+  EXPECT_EQ(listed.error, "");
+  EXPECT_EQ(listed.names, (std::vector<std::string>{"", "0", "help", "", ""}));
+  EXPECT_EQ(NamesInArchiveBookList("").names, std::vector<std::string>{});
+  EXPECT_EQ(NamesInArchiveBookList("0\0x/0\0"sv).error,
+            "holds two books, in the archive's root and \"x/\"");
+}
+
+TEST(ArchiveBookNamesChoice, TheBookAmongAllTheFilesReadKeepsItsFolder) {
+  const ArchiveBook book =
+      BookAmongArchiveFiles({{"b/0", "page"}, {"b/help", "h"}, {"readme", "r"}, {"b/c/1", "x"}});
+  EXPECT_EQ(book.error, "");
+  EXPECT_EQ(book.files,
+            (std::map<std::string, std::string, std::less<>>{{"0", "page"}, {"help", "h"}}));
+  const ArchiveBook two = BookAmongArchiveFiles({{"0", "p"}, {"b/0", "q"}});
+  EXPECT_EQ(two.error, "holds two books, in the archive's root and \"b/\"");
+  EXPECT_TRUE(two.files.empty());
 }
 
 TEST(ArchiveMessage, OneLineWithoutControlBytes) {
@@ -109,6 +203,22 @@ TEST(ArchiveCollector, CountsEveryByteReadAgainstTheLimit) {
   EXPECT_EQ(files.at("0"), "xyz");
   EXPECT_EQ(files.at("help"), "abc");
   EXPECT_EQ(files.size(), 2u);
+}
+
+// Entries that are not kept (outside the book, links) cost what they unpack
+// to all the same.
+TEST(ArchiveCollector, EntriesPassedOverCountButAreNotKept) {
+  ArchiveBookCollector collector(10);
+  collector.BeginPassedOver();
+  EXPECT_TRUE(collector.Append("123456"));
+  collector.Begin("0");
+  EXPECT_TRUE(collector.Append("abcd"));
+  collector.BeginPassedOver();
+  EXPECT_FALSE(collector.Append("!"));
+  EXPECT_EQ(collector.BytesRead(), 10u);
+  const auto files = collector.TakeFiles();
+  EXPECT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.at("0"), "abcd");
 }
 
 TEST(BookHash, NamesTheContentsButNotThePosition) {

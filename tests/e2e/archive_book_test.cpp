@@ -1,9 +1,10 @@
 // Books read out of archives by the real binary: each kind of archive, with
 // the book at its root or in a folder, shows the same screens as the folder
 // it was made from; archives that are corrupt, encrypted, too big unpacked
-// or hold two books are refused before anything is opened; paths that lead
-// out of the book are passed over; and the position of an archived book is
-// kept under XDG_STATE_HOME, by the book's contents.
+// (wherever in the archive the bytes lie), hold two books or too many
+// entries, or are zeros, are refused before anything is opened; paths that
+// lead out of the book are passed over; and the position of an archived
+// book is kept under XDG_STATE_HOME, by the book's contents.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/archive_fixtures.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 #include "support/sample_book_copies.h"
@@ -225,6 +227,120 @@ TEST(ArchiveRefusals, ALyingZipBombIsRefusedWithinTheBooksMemory) {
 #else
   EXPECT_LT(PeakChildMemory(), 120L << 20);
 #endif
+}
+
+// A headless run of `book` that quits at once, killed past a generous
+// deadline: a bomb that is not refused in time fails the test rather than
+// hanging it.
+RunResult RunKilledPastDeadline(const fs::path& book, const fs::path& cwd) {
+  const HeadlessRun run{.book = book, .keys = "q"};
+  std::vector<std::string> argv{"timeout", "-s", "KILL", "20", run.binary.string()};
+  const std::vector<std::string> args = run.Args();
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, cwd);
+}
+
+// The sample book's files as tar entries at the archive's root.
+std::string SampleBookTar() {
+  std::string tar;
+  for (const auto& [name, bytes] : FolderContents(SampleBookDir())) {
+    if (name.find('/') == std::string::npos && name != "resume") tar += TarFile(name, bytes);
+  }
+  return tar;
+}
+
+// `count` folders each holding an empty page 0, as a tar.
+std::string FoldersWithPageZero(int count) {
+  std::string tar;
+  for (int i = 0; i < count; ++i) tar += TarHeader("d" + std::to_string(i) + "/0", 0);
+  return tar + TarEnd();
+}
+
+// Archives that unpack to far more than they take, outside the book's folder
+// as much as in it, hold a great many folders or entries, or are no archive
+// at all but zeros: each is refused at once with one line and status 64.
+TEST(ArchiveRefusals, BombsJunkAndZerosAreRefusedAtOnce) {
+  TempDir dir;
+  const std::string book = SampleBookTar();
+  const std::uint64_t megabyte = 1 << 20;
+  // Gigabytes of zeros beside the book, in a small .tar.gz: in one entry
+  // that says how big it is, and in entries of 32 MB that each fit.
+  WriteFileBytes(dir / "junk2g.tar.gz",
+                 GzipMember(book + TarHeader("junk/zeros", 2048 * megabyte)) + GzipZeros(2048) +
+                     GzipMember(TarEnd()));
+  WriteFileBytes(dir / "junk16g.tar.gz",
+                 GzipMember(book + TarHeader("junk/zeros", 16384 * megabyte)) + GzipZeros(16384) +
+                     GzipMember(TarEnd()));
+  std::string pieces = GzipMember(book);
+  for (int i = 0; i < 64; ++i)
+    pieces += GzipMember(TarHeader("junk/z" + std::to_string(i), 32 * megabyte)) + GzipZeros(32);
+  WriteFileBytes(dir / "junk32s.tar.gz", pieces + GzipMember(TarEnd()));
+  ASSERT_LT(fs::file_size(dir / "junk16g.tar.gz"), 20 * megabyte);
+  // The same in a 7z and a zip: three files of 40 MB of zeros in a folder.
+  CopySampleBook(dir / "junk");
+  fs::create_directory(dir / "junk" / "junk");
+  Shell(dir / "junk",
+        "truncate -s 40M junk/a junk/b junk/c && 7zz a -bd -mx1 ../junk.7z . && "
+        "zip -qr ../junk.zip .");
+  fs::remove_all(dir / "junk");
+  // Many folders each holding a page 0: two books, or too many entries.
+  WriteFileBytes(dir / "folders60k.tar.gz", GzipMember(FoldersWithPageZero(60000)));
+  WriteFileBytes(dir / "folders300k.tar.gz", GzipMember(FoldersWithPageZero(300000)));
+  Shell(dir.Path(),
+        "python3 -c \"import zipfile\n"
+        "with zipfile.ZipFile('folders70k.zip', 'w') as z:\n"
+        "  for i in range(70000): z.writestr('d%d/0' % i, '')\"");
+  for (const char* name : {"zeros.zip", "zeros.7z", "zeros.iso", "zeros.lzh", "zeros.lha",
+                           "zeros.tar.gz", "zeros.tgz"})
+    WriteFileBytes(dir / name, std::string(1 << 20, '\0'));
+  struct Case {
+    const char* archive;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"junk2g.tar.gz", "would unpack to more than 64 MB"},
+      {"junk16g.tar.gz", "would unpack to more than 64 MB"},
+      {"junk32s.tar.gz", "would unpack to more than 64 MB"},
+      {"junk.7z", "would unpack to more than 64 MB"},
+      {"junk.zip", "would unpack to more than 64 MB"},
+      {"folders60k.tar.gz", "holds two books, in \"d0/\" and \"d1/\""},
+      {"folders300k.tar.gz", "holds more than 65536 entries"},
+      {"folders70k.zip", "holds more than 65536 entries"},
+      {"zeros.zip", "is not a readable archive ("},
+      {"zeros.7z", "is not a readable archive ("},
+      {"zeros.iso", "is not a readable archive ("},
+      {"zeros.lzh", "is not a readable archive ("},
+      {"zeros.lha", "is not a readable archive ("},
+      {"zeros.tar.gz", "is not a readable archive ("},
+      {"zeros.tgz", "is not a readable archive ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.archive);
+    const RunResult result = RunKilledPastDeadline(dir / c.archive, dir.Path());
+    EXPECT_EQ(result.status, 64);
+    EXPECT_EQ(result.out, "");
+    const std::string line = "folio: " + (dir / c.archive).string() + " " + c.message;
+    EXPECT_TRUE(result.err.starts_with(line)) << result.err;
+    EXPECT_TRUE(result.err.ends_with(line.ends_with("(") ? ")\n" : line + "\n")) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
+// An archive that is sound but empty is no book, as an empty folder is:
+// zeros are an empty tar (a tar ends with blocks of zeros).
+TEST(ArchiveRefusals, AnEmptyArchiveIsNoBook) {
+  TempDir dir;
+  WriteFileBytes(dir / "zeros.tar", std::string(1 << 20, '\0'));
+  WriteFileBytes(dir / "empty.tar.gz", GzipMember(TarEnd()));
+  Shell(dir.Path(), "python3 -c \"import zipfile; zipfile.ZipFile('empty.zip', 'w').close()\"");
+  for (const char* name : {"zeros.tar", "empty.tar.gz", "empty.zip"}) {
+    SCOPED_TRACE(name);
+    const RunResult result = RunKilledPastDeadline(dir / name, dir.Path());
+    EXPECT_EQ(result.status, 66);
+    EXPECT_TRUE(result.err.starts_with("folio: no book in " + (dir / name).string() + ":"))
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
 }
 
 // An entry "../resume" (or "/resume") beside the book is not the book's

@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -317,6 +318,106 @@ test('a zip dropped on the page opens as a book', async () => {
   await waitForKeyWait(page);
   await compareWithShot(page, shotFile(shots, 1), 'page 0 of the dropped zip');
   await page.close();
+});
+
+// A zip whose one entry, page 0, says it holds 100 bytes while it inflates
+// to `unpacked` zero bytes.
+function lyingZip(unpacked) {
+  const data = zlib.deflateRawSync(Buffer.alloc(unpacked), { level: 9 });
+  const name = Buffer.from('0');
+  const local = Buffer.alloc(30);
+  local.writeUInt32LE(0x04034b50, 0);
+  local.writeUInt16LE(20, 4);
+  local.writeUInt16LE(8, 8);  // deflated
+  local.writeUInt32LE(data.length, 18);
+  local.writeUInt32LE(100, 22);  // the lie
+  local.writeUInt16LE(name.length, 26);
+  const central = Buffer.alloc(46);
+  central.writeUInt32LE(0x02014b50, 0);
+  central.writeUInt16LE(20, 4);
+  central.writeUInt16LE(20, 6);
+  central.writeUInt16LE(8, 10);
+  central.writeUInt32LE(data.length, 20);
+  central.writeUInt32LE(100, 24);
+  central.writeUInt16LE(name.length, 28);
+  const end = Buffer.alloc(22);
+  end.writeUInt32LE(0x06054b50, 0);
+  end.writeUInt16LE(1, 8);
+  end.writeUInt16LE(1, 10);
+  end.writeUInt32LE(central.length + name.length, 12);
+  end.writeUInt32LE(local.length + name.length + data.length, 16);
+  return Buffer.concat([local, name, data, central, name, end]);
+}
+
+// What the desktop's folio makes of `zip`: its exit status and message.
+function desktopOpens(zip) {
+  const run = spawnSync(folio, ['--headless', '--book', zip, '--keys', 'q'],
+    { encoding: 'utf8', timeout: 20000 });
+  return { status: run.status, err: run.stderr };
+}
+
+test('a zip opens on the page as it does on the desktop, or is refused as there', async () => {
+  const made = path.join(scratch, 'zips');
+  fs.mkdirSync(made);
+  const zip = (folder, name) => {
+    const run = spawnSync('zip', ['-q', '-r', path.join(made, name), '.'], { cwd: folder });
+    assert.equal(run.status, 0, 'zip failed');
+    return path.join(made, name);
+  };
+  // A book at the root and another in other/: two books.
+  fs.cpSync(bookDir, path.join(made, 'two'), { recursive: true });
+  fs.mkdirSync(path.join(made, 'two', 'other'));
+  fs.copyFileSync(path.join(bookDir, '0'), path.join(made, 'two', 'other', '0'));
+  const two = zip(path.join(made, 'two'), 'two.zip');
+  // The book two folders down: read from there.
+  fs.cpSync(bookDir, path.join(made, 'nested', 'a', 'b'), { recursive: true });
+  const nested = zip(path.join(made, 'nested'), 'nested.zip');
+  // 120 MB of zeros beside the book, in three files that each say their size.
+  fs.cpSync(bookDir, path.join(made, 'junk'), { recursive: true });
+  fs.mkdirSync(path.join(made, 'junk', 'junk'));
+  for (const name of ['a', 'b', 'c']) {
+    fs.writeFileSync(path.join(made, 'junk', 'junk', name), '');
+    fs.truncateSync(path.join(made, 'junk', 'junk', name), 40 << 20);
+  }
+  const junk = zip(path.join(made, 'junk'), 'junk.zip');
+  // An entry that says 100 bytes and inflates to 200 MB.
+  const liar = path.join(made, 'liar.zip');
+  fs.writeFileSync(liar, lyingZip(200 << 20));
+
+  const shots = headlessShots('nested', ['{Down}']);
+  const cases = [
+    { zip: two, status: 64, said: 'holds two books, in the archive\'s root and "other/"' },
+    { zip: nested, status: 0 },
+    { zip: junk, status: 64, said: 'would unpack to more than 64 MB' },
+    { zip: liar, status: 64, said: /its entry "0" unpacks to other than the 100 bytes it says/ },
+  ];
+  for (const c of cases) {
+    const name = path.basename(c.zip);
+    const desktop = desktopOpens(c.zip);
+    assert.equal(desktop.status, c.status, `${name} on the desktop: ${desktop.err}`);
+    const page = await openPage();
+    await waitForKeyWait(page);
+    const input = await page.$('#open-zip');
+    await input.uploadFile(c.zip);
+    if (c.status === 0) {
+      await page.waitForFunction((title) => document.title === title, {}, 'folio - ' + name);
+      await page.focus('#screen');
+      await waitForKeyWait(page);
+      await compareWithShot(page, shotFile(shots, 1), `page 0 of ${name}`);
+    } else {
+      await page.waitForFunction(() => /cannot be read/.test(document.getElementById('status').textContent));
+      const status = await page.$eval('#status', (line) => line.textContent);
+      if (typeof c.said === 'string') {
+        assert.ok(desktop.err.includes(c.said), `${name} on the desktop: ${desktop.err}`);
+        assert.ok(status.includes(c.said), `${name} on the page: ${status}`);
+      } else {
+        assert.match(status, c.said, `${name} on the page`);
+      }
+      // The sample book is still the one shown.
+      assert.equal(await page.evaluate(() => document.title), 'folio - book');
+    }
+    await page.close();
+  }
 });
 
 test('the printer\'s output is offered as a download, byte for byte', async () => {

@@ -7,6 +7,12 @@
   const kBooksFolder = '/books';
   // As the archive reader of the desktop build bounds a book.
   const kBookLimitBytes = 64 * 1024 * 1024;
+  const kArchiveEntryLimit = 65536;
+  // A zip's entry is inflated a slice at a time and what comes out counted
+  // after each: no slice unpacks to more than 16 MB. A smaller one is
+  // inflated in one go into room for one byte more than it says it holds.
+  const kInflateSliceBytes = 16 * 1024;
+  const kInflateWholeBytes = 64 * 1024;
   const kMaxEntries = 4096;
   const kMaxEvents = 64;
   const kKeyDown = 1;
@@ -151,8 +157,9 @@
     return name !== '' && name !== '.' && name !== '..' && !/[\\\0:]/.test(name);
   }
 
-  // The files of the book among `entries` ({path, bytes}): those of the
-  // root, or of the one folder that holds page 0, help or goto.
+  // The files of the book among the files of a chosen folder (`entries`,
+  // {path, bytes}): those of the root, or of the one folder that holds page
+  // 0, help or goto.
   function bookFiles(entries) {
     const folders = new Map();
     for (const entry of entries) {
@@ -170,23 +177,192 @@
     return folders.get('') || [];
   }
 
-  function unzip(bytes) {
-    let total = 0;
-    let count = 0;
-    const files = fflate.unzipSync(bytes, {
-      filter: (file) => {
-        if (++count > kMaxEntries) throw new Error('it holds too many files');
-        total += file.originalSize;
-        if (total > kBookLimitBytes) throw new Error('it holds more than the 64 MB a book may take');
-        return !file.name.endsWith('/');
-      },
-    });
-    return Object.entries(files).map(([path, data]) => ({ path: path, bytes: data }));
+  // Whether `bytes` open as a zip does for the desktop's archive reader:
+  // with an entry (after a spanning mark), or as an empty zip.
+  function startsAsZip(bytes) {
+    const at = (offset, signature) => signature.every((byte, i) => bytes[offset + i] === byte);
+    const entry = [0x50, 0x4b, 3, 4];
+    return at(0, entry) || at(0, [0x50, 0x4b, 5, 6]) ||
+        ((at(0, [0x50, 0x4b, 7, 8]) || at(0, [0x50, 0x4b, 0x30, 0x30])) && at(4, entry));
   }
 
-  // Puts the book's files in a folder of their own and returns it.
-  function unpackBook(name, entries) {
-    const files = bookFiles(entries);
+  // The entries the zip's central directory lists, in order: name, how the
+  // data is packed, where it lies and what it says it unpacks to. Each is
+  // checked against its local header. Throws a RangeError where the zip
+  // points past its end.
+  function zipDirectory(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const u16 = (at) => view.getUint16(at, true);
+    const u32 = (at) => view.getUint32(at, true);
+    const u64 = (at) => u32(at) + u32(at + 4) * 0x100000000;
+    // The end record closes the zip, after a comment of up to 64 KB.
+    const lowest = Math.max(0, bytes.length - 22 - 65535);
+    let end = bytes.length - 22;
+    while (end >= lowest && u32(end) !== 0x06054b50) --end;
+    if (end < lowest) throw new Error('it is not a zip archive (its end is missing)');
+    let count = u16(end + 10);
+    let at = u32(end + 16);
+    if ((count === 0xffff || at === 0xffffffff) && end >= 20 && u32(end - 20) === 0x07064b50) {
+      const end64 = u64(end - 12);
+      if (u32(end64) !== 0x06064b50) throw new Error('it is damaged (its zip64 end)');
+      count = u64(end64 + 32);
+      at = u64(end64 + 48);
+    }
+    if (count > kArchiveEntryLimit) throw new Error('it holds more than ' + kArchiveEntryLimit + ' entries');
+    const entries = [];
+    for (let i = 0; i < count; ++i) {
+      if (u32(at) !== 0x02014b50) throw new Error('it is damaged (its directory)');
+      const flags = u16(at + 8);
+      const nameLength = u16(at + 28);
+      const extraLength = u16(at + 30);
+      const entry = {
+        name: fflate.strFromU8(bytes.subarray(at + 46, at + 46 + nameLength), !(flags & 0x800)),
+        encrypted: (flags & 1) !== 0,
+        method: u16(at + 10),
+        packed: u32(at + 20),
+        declared: u32(at + 24),
+        offset: u32(at + 42),
+      };
+      // Sizes and offsets past 4 GB are in the zip64 field, in this order.
+      for (let extra = at + 46 + nameLength; extra + 4 <= at + 46 + nameLength + extraLength;) {
+        const id = u16(extra);
+        const size = u16(extra + 2);
+        if (id === 1) {
+          let field = extra + 4;
+          for (const key of ['declared', 'packed', 'offset']) {
+            if (entry[key] === 0xffffffff) {
+              entry[key] = u64(field);
+              field += 8;
+            }
+          }
+        }
+        extra += 4 + size;
+      }
+      if (u32(entry.offset) !== 0x04034b50) throw new Error('it is damaged (an entry\'s header)');
+      entry.start = entry.offset + 30 + u16(entry.offset + 26) + u16(entry.offset + 28);
+      if (entry.start + entry.packed > bytes.length) throw new RangeError('past the end');
+      entries.push(entry);
+      at += 46 + nameLength + extraLength + u16(at + 32);
+    }
+    return entries;
+  }
+
+  // The zip's entries ({path, bytes}, folders left out), inflated as the
+  // desktop's archive reader inflates them: every byte that comes out counts
+  // against the book's budget wherever the entry lies, and no entry may
+  // inflate to other than it says. Each is inflated a slice at a time and
+  // counted after each slice, which unpacks to a few megabytes at most.
+  function unzip(bytes) {
+    if (!startsAsZip(bytes)) throw new Error('it is not a zip archive');
+    let directory;
+    try {
+      directory = zipDirectory(bytes);
+    } catch (error) {
+      if (error instanceof RangeError) throw new Error('it is damaged (it ends too soon)');
+      throw error;
+    }
+    const entries = [];
+    let total = 0;
+    for (const entry of directory) {
+      if (entry.encrypted) throw new Error('it is encrypted');
+      // A claim past the budget is refused before anything is inflated.
+      if (entry.declared > kBookLimitBytes - total) throw new Error('it would unpack to more than 64 MB');
+      const chunks = [];
+      let inflated = 0;
+      const take = (chunk) => {
+        inflated += chunk.length;
+        total += chunk.length;
+        if (total > kBookLimitBytes) throw new Error('it would unpack to more than 64 MB');
+        if (inflated > entry.declared) throw new Error(saysOtherwise(entry));
+        chunks.push(chunk);
+      };
+      const data = bytes.subarray(entry.start, entry.start + entry.packed);
+      if (entry.method === 0) {
+        for (let at = 0; at < data.length; at += kInflateSliceBytes) take(data.subarray(at, at + kInflateSliceBytes));
+      } else if (entry.method === 8 && data.length <= kInflateWholeBytes) {
+        // What passes the room is dropped but still shows in the length, one
+        // byte more than the entry says; no more is ever spent than what the
+        // small data can unpack to.
+        if (data.length > 0) take(fflate.inflateSync(data, { out: new Uint8Array(entry.declared + 1) }));
+      } else if (entry.method === 8) {
+        const inflater = new fflate.Inflate((chunk) => take(chunk));
+        for (let at = 0; ; at += kInflateSliceBytes) {
+          const last = at + kInflateSliceBytes >= data.length;
+          inflater.push(data.subarray(at, at + kInflateSliceBytes), last);
+          if (last) break;
+        }
+      } else {
+        throw new Error('it is packed in a way that cannot be read (method ' + entry.method + ')');
+      }
+      if (inflated !== entry.declared) throw new Error(saysOtherwise(entry));
+      if (entry.name.endsWith('/')) continue;
+      const whole = new Uint8Array(inflated);
+      let at = 0;
+      for (const chunk of chunks) {
+        whole.set(chunk, at);
+        at += chunk.length;
+      }
+      entries.push({ path: entry.name, bytes: whole });
+    }
+    return entries;
+  }
+
+  function saysOtherwise(entry) {
+    return 'its entry ' + JSON.stringify(entry.name) + ' unpacks to other than the ' + entry.declared +
+        ' bytes it says';
+  }
+
+  // For each of `paths`, the name of its file in the book or '', as the
+  // desktop's archive reader chooses the book's folder: the program's own
+  // code does it. Throws why there is no book (two books).
+  function namesInBook(paths) {
+    const encoder = new TextEncoder();
+    // A NUL ends a path where the program looks; no book file holds one.
+    const encoded = paths.map((path) => encoder.encode(path.includes('\0') ? '' : path));
+    const size = encoded.reduce((sum, path) => sum + path.length + 1, 0);
+    const answerSize = 2 * size + 256;
+    const input = Module._malloc(size + 1);
+    const answer = Module._malloc(answerSize);
+    try {
+      let at = input;
+      for (const path of encoded) {
+        Module.HEAPU8.set(path, at);
+        at += path.length;
+        Module.HEAPU8[at++] = 0;
+      }
+      const status = Module._folio_archive_book_names(input, size, answer, answerSize);
+      // Read after the call: the heap may have grown meanwhile.
+      const out = Module.HEAPU8.slice(answer, answer + answerSize);
+      const decoder = new TextDecoder();
+      if (status !== 0) {
+        throw new Error(status === 1 ? 'it ' + decoder.decode(out.subarray(0, out.indexOf(0)))
+                                     : 'its paths could not be sorted out');
+      }
+      const names = [];
+      let start = 0;
+      for (let i = 0; i < paths.length; ++i) {
+        const end = out.indexOf(0, start);
+        names.push(decoder.decode(out.subarray(start, end)));
+        start = end + 1;
+      }
+      return names;
+    } finally {
+      Module._free(input);
+      Module._free(answer);
+    }
+  }
+
+  // The files of the book in a zip ({name, bytes}).
+  function zipBookFiles(bytes) {
+    const entries = unzip(bytes);
+    const names = namesInBook(entries.map((entry) => entry.path));
+    return entries.map((entry, i) => ({ name: names[i], bytes: entry.bytes }))
+        .filter((file) => file.name !== '');
+  }
+
+  // Puts the book's files ({name, bytes}) in a folder of their own and
+  // returns it.
+  function unpackBook(name, files) {
     const shown = name.replace(/[^A-Za-z0-9._ -]/g, '_').slice(0, 80) || 'book';
     const folder = kBooksFolder + '/' + (++booksUnpacked) + '/' + shown;
     Module.FS.mkdirTree(folder);
@@ -205,7 +381,7 @@
     try {
       if (file.size > kBookLimitBytes) throw new Error('it is larger than 64 MB');
       const bytes = new Uint8Array(await file.arrayBuffer());
-      openBook(unpackBook(file.name, unzip(bytes)));
+      openBook(unpackBook(file.name, zipBookFiles(bytes)));
       say('');
     } catch (error) {
       say(file.name + ' cannot be read: ' + error.message);
@@ -229,7 +405,7 @@
     }
     if (entries.length === 0) return;
     const top = entries[0].path.split('/')[0];
-    openBook(unpackBook(top, entries));
+    openBook(unpackBook(top, bookFiles(entries)));
     say('');
   }
 
@@ -296,7 +472,7 @@
     const bytes = new Uint8Array(await response.arrayBuffer());
     if (bytes.length > kBookLimitBytes) throw new Error('it is larger than 64 MB');
     const name = url.pathname.slice(url.pathname.lastIndexOf('/') + 1);
-    return unpackBook(name, unzip(bytes));
+    return unpackBook(name, zipBookFiles(bytes));
   }
 
   function start(args) {
