@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <deque>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,29 +13,19 @@
 #include <string_view>
 #include <utility>
 
-#include "pc/book_dropped.h"
-#include "pc/book_file_changed.h"
-#include "hosts/changed_names.h"
-#include "hosts/fatal_screen.h"
 #include "hosts/linux/inotify_folder_watch.h"
-#include "pc/runtime_error.h"
-#include "hosts/screen_reader.h"
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_key_press.h"
 #include "hosts/sdl/speaker_output.h"
 #include "hosts/sdl/window_renderer.h"
 #include "hosts/sdl/x_error_guard.h"
-#include "hosts/words_on_screen.h"
-#include "hosts/window/key_translation.h"
-#include "hosts/window/pause_schedule.h"
 #include "hosts/window/screen_picture.h"
+#include "hosts/window/window_loop.h"
+#include "hosts/window/window_platform.h"
 
 namespace folio {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using TimePoint = Clock::time_point;
 
 // The window opens at 960x720 (640x200 at 4:3, each pixel 1.5 wide and 3.6
 // tall), smaller when the screen is.
@@ -43,8 +33,6 @@ constexpr int kStartWidth = 960;
 constexpr int kStartHeight = 720;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 240;
-// The text cursor is on and off for about 16 frames each, as on the VGA.
-constexpr std::chrono::milliseconds kCursorBlink{266};
 
 // Video drivers that open no window anyone can see.
 constexpr std::array<std::string_view, 3> kInvisibleDrivers{"offscreen", "dummy", "evdev"};
@@ -64,25 +52,16 @@ Uint32 RegisteredEvent() {
 void DiscardLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
                 const char* /*message*/) {}
 
-std::optional<TimePoint> Earliest(std::optional<TimePoint> a, std::optional<TimePoint> b) {
-  if (!a) return b;
-  if (!b) return a;
-  return std::min(*a, *b);
-}
-
-class WindowHost final : public Host {
+// The window loop's primitives on SDL: the window and its renderer, SDL's
+// events, and the speaker on SDL's audio.
+class SdlWindow final : public WindowPlatform {
  public:
-  WindowHost(SDL_Window* window, SDL_Renderer* renderer, const WindowLook& look,
-             PresentObserver after_present, WindowSpeech speech, FolderWatchStarter start_watch)
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, Scaling scaling,
+            PresentObserver after_present)
       : window_(window),
         renderer_(renderer),
-        drawer_(renderer, look.scaling),
-        start_(Clock::now()),
-        picture_(look.monitor),
-        after_present_(std::move(after_present)),
-        open_speech_(std::move(speech.open)),
-        start_watch_(start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch)) {
-    if (speech.from_start) StartReading();
+        drawer_(renderer, scaling),
+        after_present_(std::move(after_present)) {
     // A blank screen drawn the way pages will be: the renderer's first draw
     // (shaders, textures) is slow, and had better not fall in the first
     // page's wait or the first pause of its tune.
@@ -95,10 +74,7 @@ class WindowHost final : public Host {
     SDL_ShowWindow(window_);
   }
 
-  ~WindowHost() override {
-    // Its thread wakes this one through SDL, which must outlive it.
-    watch_.reset();
-    speech_.reset();
+  ~SdlWindow() override {
     speaker_.reset();
     drawer_.Forget();
     SDL_DestroyRenderer(renderer_);
@@ -106,168 +82,80 @@ class WindowHost final : public Host {
     SDL_Quit();
   }
 
-  WindowHost(const WindowHost&) = delete;
-  WindowHost& operator=(const WindowHost&) = delete;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
 
-  bool HasKeyboard() const override { return true; }
+  Clock::time_point Now() const override { return Clock::now(); }
 
-  Key WaitKey(const Display& display) override {
-    shown_display_ = &display;  // what a copy takes, from the first event on
-    for (;;) {
-      DrainEvents();
-      if (closed_) throw WindowClosed();
-      if (dropped_) {
-        // Keys pressed before the drop were meant for the book being left.
-        keys_.clear();
-        std::filesystem::path path = std::move(*dropped_);
-        dropped_.reset();
-        throw BookDropped(std::move(path));
-      }
-      if (!keys_.empty()) {
-        const Key key = keys_.front();
-        keys_.pop_front();
-        return key;
-      }
-      if (std::optional<std::string> changed = changed_.Take())
-        throw BookFileChanged(std::move(*changed));
-      const TimePoint now = Clock::now();
-      Refresh(display, now);
-      // Read once the reader has caught up: screens typed past go unsaid.
-      if (reading_) screen_reader_.Read(display, *speech_);
-      Sleep(Earliest(NextBlink(display, now), speaker_->CloseWhenIdle(now)));
+  void TakeEvents(WindowEvents& events) override {
+    if (woken_by_) Handle(*std::exchange(woken_by_, std::nullopt), events);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event, events);
+  }
+
+  void WaitForEvent(std::optional<Clock::duration> longest, WaitFor /*purpose*/) override {
+    SDL_Event event;
+    int got = 0;
+    if (!longest) {
+      got = SDL_WaitEvent(&event);
+    } else {
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*longest).count();
+      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(ms, 1)));
     }
+    // Taken from the queue by the wait: it is the first the next TakeEvents tells.
+    if (got != 0) woken_by_ = event;
   }
 
-  void Wait(uint32_t ms, const Display& display) override {
-    // After the window has gone the run is ending: nothing is worth waiting for.
-    if (closed_) return;
-    shown_display_ = &display;
-    const TimePoint deadline = schedule_.Begin(Clock::now(), ms);
-    for (;;) {
-      DrainEvents();
-      if (closed_) throw WindowClosed();
-      const TimePoint now = Clock::now();
-      Refresh(display, now);
-      if (Clock::now() >= deadline) return;
-      Sleep(Earliest(deadline, NextBlink(display, now)));
-    }
+  void Wake() override {
+    SDL_Event wake{};
+    wake.type = wake_event_;
+    SDL_PushEvent(&wake);
   }
 
-  uint64_t NowMs() const override {
-    return static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+  void Present(const ScreenPicture& picture, bool changed) override {
+    if (!changed && !needs_present_) return;
+    drawer_.Draw(picture, changed, needs_present_);
+    needs_present_ = false;
+    if (changed && after_present_) after_present_();
   }
 
-  void StartTone(int hz) override {
-    if (closed_) return;
-    // What was painted before the tone shows as it starts, so that drawing
-    // it does not lengthen the first note.
-    if (shown_display_ != nullptr) Refresh(*shown_display_, Clock::now());
-    speaker_->Start(hz);
-  }
-
+  void StartTone(int hz) override { speaker_->Start(hz); }
   void StopTone() override { speaker_->Stop(); }
+  void Beep() override { speaker_->Beep(); }
+  std::optional<Clock::time_point> Idle(Clock::time_point now) override {
+    return speaker_->CloseWhenIdle(now);
+  }
 
-  void ShowFatalReport(const std::string& report, const std::string& cause) override {
-    speaker_->Stop();
-    if (closed_) return;
-    // Drawn by folio itself in the PC's text mode, so that it needs nothing
-    // of the desktop (a message box wants fonts the machine may lack).
-    Display screen;
-    screen.mode = VideoMode::kText;
-    WriteFatalScreen(report, cause, screen.text);
-    // Only a key pressed once the report shows closes it.
-    keys_.clear();
-    dropped_.reset();
-    for (;;) {
-      DrainEvents();
-      if (closed_ || !keys_.empty()) break;
-      const TimePoint now = Clock::now();
-      Refresh(screen, now);
-      if (reading_) screen_reader_.Read(screen, *speech_);
-      Sleep(NextBlink(screen, now));
+  void SetTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+
+  void ToggleFullScreen() override {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) {
+      SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+      // Where no window manager carried out the full screen, SDL would go on
+      // believing in the screen's size; the window's own size puts that right.
+      SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
     }
-    shown_display_ = nullptr;
+    needs_present_ = true;
   }
 
-  void NameBook(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+  void CopyText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
 
-  bool WatchFolder(const std::filesystem::path& folder, std::string& error) override {
-    // The old watch's thread is gone before its changes are forgotten.
-    watch_.reset();
-    changed_.Clear();
-    if (folder.empty()) return true;
-    // Told on the watch's thread: the change waits for WaitKey, which an
-    // event of no other meaning wakes.
-    watch_ = start_watch_(
-        folder,
-        [this](const std::string& name) {
-          if (!changed_.Add(name)) return;
-          SDL_Event wake{};
-          wake.type = wake_event_;
-          SDL_PushEvent(&wake);
-        },
-        error);
-    return watch_ != nullptr;
-  }
+  void Hide() override { SDL_HideWindow(window_); }
 
  private:
-  void DrainEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event);
-    translator_.Settle(keys_);
-    if (translator_.TakeOverflow()) speaker_->Beep();
-  }
-
-  void Act(WindowRequest request) {
-    switch (request) {
-      case WindowRequest::kToggleFullScreen:
-        ToggleFullScreen();
-        break;
-      case WindowRequest::kCopyWords:
-        CopyWords();
-        break;
-      case WindowRequest::kToggleSpeech:
-        if (reading_) {
-          StopReading();
-        } else {
-          StartReading();
-        }
-        break;
-      case WindowRequest::kNone:
-        break;
-    }
-  }
-
-  // The words of the screen shown, as text any program can paste.
-  void CopyWords() {
-    if (shown_display_ == nullptr) return;
-    SDL_SetClipboardText(WordsOnScreenUtf8(*shown_display_).c_str());
-  }
-
-  // Speech is opened the first time it is asked for, and tried again each
-  // time after failing: the service may have been started since.
-  void StartReading() {
-    if (!speech_ && open_speech_) speech_ = open_speech_();
-    if (!speech_) return;
-    reading_ = true;
-    screen_reader_.Forget();  // the screen shown is read whole
-  }
-
-  void StopReading() {
-    reading_ = false;
-    speech_->Cancel();
-  }
-
-  void Handle(const SDL_Event& event) {
+  void Handle(const SDL_Event& event, WindowEvents& events) {
     switch (event.type) {
       case SDL_QUIT:
-        CloseWindow();
+        events.Closed();
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_CLOSE:
-            CloseWindow();
+            events.Closed();
             break;
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_EXPOSED:
@@ -280,17 +168,14 @@ class WindowHost final : public Host {
             break;  // focus and the mouse coming and going change nothing
         }
         break;
-      case SDL_KEYDOWN: {
-        const WindowRequest request = translator_.KeyDown(ToKeyPress(event.key.keysym), keys_);
-        if (event.key.repeat == 0) Act(request);
+      case SDL_KEYDOWN:
+        events.KeyDown(ToKeyPress(event.key.keysym), event.key.repeat != 0);
         break;
-      }
       case SDL_TEXTINPUT:
-        translator_.TextInput(event.text.text, keys_);
+        events.TextInput(event.text.text);
         break;
       case SDL_DROPFILE:
-        // A later drop wins: it is the book the reader chose last.
-        dropped_ = std::filesystem::path(event.drop.file);
+        events.Dropped(std::filesystem::path(event.drop.file));
         SDL_free(event.drop.file);
         break;
       case SDL_DROPTEXT:
@@ -306,89 +191,17 @@ class WindowHost final : public Host {
     }
   }
 
-  // Sleeps until an event comes or `until` passes, whichever is first;
-  // never wakes before `until` for lack of an event.
-  void Sleep(std::optional<TimePoint> until) {
-    SDL_Event event;
-    int got = 0;
-    if (!until) {
-      got = SDL_WaitEvent(&event);
-    } else {
-      const auto remaining = *until - Clock::now();
-      if (remaining <= Clock::duration::zero()) return;
-      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
-      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(ms, 1)));
-    }
-    if (got != 0) Handle(event);
-  }
-
-  void Refresh(const Display& display, TimePoint now) {
-    shown_display_ = &display;
-    const bool changed = picture_.Update(display, CursorOn(display, now));
-    if (!changed && !needs_present_) return;
-    drawer_.Draw(picture_, changed, needs_present_);
-    needs_present_ = false;
-    if (changed && after_present_) after_present_();
-  }
-
-  bool CursorOn(const Display& display, TimePoint now) const {
-    if (display.mode != VideoMode::kText) return false;
-    return ((now - start_) / kCursorBlink) % 2 == 0;
-  }
-
-  // When the text cursor next turns on or off; none in graphics mode.
-  std::optional<TimePoint> NextBlink(const Display& display, TimePoint now) const {
-    if (display.mode != VideoMode::kText) return std::nullopt;
-    return start_ + ((now - start_) / kCursorBlink + 1) * kCursorBlink;
-  }
-
-  void CloseWindow() {
-    if (closed_) return;
-    closed_ = true;
-    speaker_->Stop();
-    SDL_HideWindow(window_);
-  }
-
-  void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (!full) {
-      SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-      SDL_SetWindowFullscreen(window_, 0);
-      // Where no window manager carried out the full screen, SDL would go on
-      // believing in the screen's size; the window's own size puts that right.
-      SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
-    }
-    needs_present_ = true;
-  }
-
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   WindowRenderer drawer_;
-  std::unique_ptr<SpeakerOutput> speaker_ = std::make_unique<SpeakerOutput>();
-  TimePoint start_;
-  KeyTranslator translator_;
-  std::deque<Key> keys_;                          // pressed and not read yet, in order
-  std::optional<std::filesystem::path> dropped_;  // dropped and not acted on yet
-  ScreenPicture picture_;
-  // The PC's display, as the waits were given it: the same for the whole run.
-  const Display* shown_display_ = nullptr;
-  PauseSchedule schedule_;
-  bool needs_present_ = true;
   PresentObserver after_present_;
-  SpeechOpener open_speech_;
-  std::unique_ptr<Speech> speech_;  // once opened
-  bool reading_ = false;            // the screen is read aloud
-  ScreenReader screen_reader_;
-  bool closed_ = false;
+  std::unique_ptr<SpeakerOutput> speaker_ = std::make_unique<SpeakerOutput>();
+  bool needs_present_ = true;
   int windowed_width_ = kStartWidth;
   int windowed_height_ = kStartHeight;
-  FolderWatchStarter start_watch_;
   // Only wakes a wait; a type of folio's own when SDL has one to give.
   Uint32 wake_event_ = RegisteredEvent();
-  ChangedNames changed_;                // changed on disk and not told yet
-  std::unique_ptr<FolderWatch> watch_;  // after what its thread uses, so it ends first
+  std::optional<SDL_Event> woken_by_;  // the event a wait took, not told yet
 };
 
 // The window's first size: 4:3, at most nine tenths of the usable screen.
@@ -509,8 +322,13 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   }
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
-  return std::make_unique<WindowHost>(window, renderer, look, std::move(after_present),
-                                      std::move(speech), std::move(start_watch));
+  WindowLoopSetup setup;
+  setup.monitor = look.monitor;
+  setup.speech = std::move(speech);
+  setup.start_watch = start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch);
+  return std::make_unique<WindowLoop>(
+      std::make_unique<SdlWindow>(window, renderer, look.scaling, std::move(after_present)),
+      std::move(setup));
 }
 
 }  // namespace folio
