@@ -4,24 +4,18 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "hosts/linux/inotify_folder_watch.h"
+#include "hosts/picture_scale.h"
 #include "hosts/sdl/quiet_stderr.h"
-#include "hosts/sdl/sdl_key_press.h"
-#include "hosts/sdl/speaker_output.h"
-#include "hosts/sdl/window_renderer.h"
+#include "hosts/sdl/sdl_window.h"
 #include "hosts/sdl/x_error_guard.h"
-#include "hosts/window/screen_picture.h"
 #include "hosts/window/window_loop.h"
-#include "hosts/window/window_platform.h"
 
 namespace folio {
 
@@ -44,165 +38,8 @@ constexpr std::array<Uint32, 10> kIgnoredEvents{
     SDL_FINGERMOTION, SDL_FINGERDOWN,  SDL_FINGERUP,        SDL_TEXTEDITING,   SDL_KEYMAPCHANGED,
 };
 
-Uint32 RegisteredEvent() {
-  const Uint32 type = SDL_RegisterEvents(1);
-  return type == static_cast<Uint32>(-1) ? static_cast<Uint32>(SDL_USEREVENT) : type;
-}
-
 void DiscardLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
                 const char* /*message*/) {}
-
-// The window loop's primitives on SDL: the window and its renderer, SDL's
-// events, and the speaker on SDL's audio.
-class SdlWindow final : public WindowPlatform {
- public:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, Scaling scaling,
-            PresentObserver after_present)
-      : window_(window),
-        renderer_(renderer),
-        drawer_(renderer, scaling),
-        after_present_(std::move(after_present)) {
-    // A blank screen drawn the way pages will be: the renderer's first draw
-    // (shaders, textures) is slow, and had better not fall in the first
-    // page's wait or the first pause of its tune.
-    auto blank = std::make_unique<Display>();
-    blank->mode = VideoMode::kGraphics;
-    ScreenPicture picture;
-    picture.Update(*blank, false);
-    drawer_.Draw(picture, true, true);
-    // Shown only now, so that it never shows anything but a picture.
-    SDL_ShowWindow(window_);
-  }
-
-  ~SdlWindow() override {
-    speaker_.reset();
-    drawer_.Forget();
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-
-  SdlWindow(const SdlWindow&) = delete;
-  SdlWindow& operator=(const SdlWindow&) = delete;
-
-  Clock::time_point Now() const override { return Clock::now(); }
-
-  void TakeEvents(WindowEvents& events) override {
-    if (woken_by_) Handle(*std::exchange(woken_by_, std::nullopt), events);
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event, events);
-  }
-
-  void WaitForEvent(std::optional<Clock::duration> longest, WaitFor /*purpose*/) override {
-    SDL_Event event;
-    int got = 0;
-    if (!longest) {
-      got = SDL_WaitEvent(&event);
-    } else {
-      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*longest).count();
-      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(ms, 1)));
-    }
-    // Taken from the queue by the wait: it is the first the next TakeEvents tells.
-    if (got != 0) woken_by_ = event;
-  }
-
-  void Wake() override {
-    SDL_Event wake{};
-    wake.type = wake_event_;
-    SDL_PushEvent(&wake);
-  }
-
-  void Present(const ScreenPicture& picture, bool changed) override {
-    if (!changed && !needs_present_) return;
-    drawer_.Draw(picture, changed, needs_present_);
-    needs_present_ = false;
-    if (changed && after_present_) after_present_();
-  }
-
-  void StartTone(int hz) override { speaker_->Start(hz); }
-  void StopTone() override { speaker_->Stop(); }
-  void Beep() override { speaker_->Beep(); }
-  std::optional<Clock::time_point> Idle(Clock::time_point now) override {
-    return speaker_->CloseWhenIdle(now);
-  }
-
-  void SetTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
-
-  void ToggleFullScreen() override {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (!full) {
-      SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-      SDL_SetWindowFullscreen(window_, 0);
-      // Where no window manager carried out the full screen, SDL would go on
-      // believing in the screen's size; the window's own size puts that right.
-      SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
-    }
-    needs_present_ = true;
-  }
-
-  void CopyText(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
-
-  void Hide() override { SDL_HideWindow(window_); }
-
- private:
-  void Handle(const SDL_Event& event, WindowEvents& events) {
-    switch (event.type) {
-      case SDL_QUIT:
-        events.Closed();
-        break;
-      case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE:
-            events.Closed();
-            break;
-          case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_RESTORED:
-            needs_present_ = true;  // the window lost what it showed
-            break;
-          default:
-            break;  // focus and the mouse coming and going change nothing
-        }
-        break;
-      case SDL_KEYDOWN:
-        events.KeyDown(ToKeyPress(event.key.keysym), event.key.repeat != 0);
-        break;
-      case SDL_TEXTINPUT:
-        events.TextInput(event.text.text);
-        break;
-      case SDL_DROPFILE:
-        events.Dropped(std::filesystem::path(event.drop.file));
-        SDL_free(event.drop.file);
-        break;
-      case SDL_DROPTEXT:
-        SDL_free(event.drop.file);
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        drawer_.Forget();
-        needs_present_ = true;
-        break;
-      default:
-        break;
-    }
-  }
-
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  WindowRenderer drawer_;
-  PresentObserver after_present_;
-  std::unique_ptr<SpeakerOutput> speaker_ = std::make_unique<SpeakerOutput>();
-  bool needs_present_ = true;
-  int windowed_width_ = kStartWidth;
-  int windowed_height_ = kStartHeight;
-  // Only wakes a wait; a type of folio's own when SDL has one to give.
-  Uint32 wake_event_ = RegisteredEvent();
-  std::optional<SDL_Event> woken_by_;  // the event a wait took, not told yet
-};
 
 // The window's first size: 4:3, at most nine tenths of the usable screen.
 void StartSize(int& width, int& height) {
@@ -327,7 +164,8 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   setup.speech = std::move(speech);
   setup.start_watch = start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch);
   return std::make_unique<WindowLoop>(
-      std::make_unique<SdlWindow>(window, renderer, look.scaling, std::move(after_present)),
+      std::make_unique<SdlWindow>(window, renderer, look.scaling, std::move(after_present),
+                                  kStartWidth, kStartHeight),
       std::move(setup));
 }
 
