@@ -20,7 +20,7 @@
 
 #include "hosts/fatal_screen.h"
 #include "hosts/window/window_platform.h"
-#include "hosts/words_on_screen.h"
+#include "hosts/words_in_reading_order.h"
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
 #include "pc/display.h"

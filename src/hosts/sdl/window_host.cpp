@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "hosts/linux/inotify_folder_watch.h"
-#include "hosts/picture_scale.h"
+#include "hosts/picture_area.h"
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_window.h"
 #include "hosts/sdl/x_error_guard.h"

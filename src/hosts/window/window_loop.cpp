@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "hosts/fatal_screen.h"
-#include "hosts/words_on_screen.h"
+#include "hosts/words_in_reading_order.h"
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
 #include "pc/runtime_error.h"
