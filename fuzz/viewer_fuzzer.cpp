@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "app/run_pc.h"
-#include "page/book_pages.h"
+#include "book_format/book_pages.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"

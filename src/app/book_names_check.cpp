@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/exit_statuses.h"
+#include "book_format/book_file_names.h"
 #include "pc/dos_names.h"
-#include "shell/book_file_names.h"
 
 namespace folio {
 

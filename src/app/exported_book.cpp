@@ -8,7 +8,7 @@
 
 #include "app/index_lines.h"
 #include "app/rendered_pages.h"
-#include "page/book_index.h"
+#include "book_format/book_index.h"
 #include "pc/cp437_text.h"
 #include "textdocs/chart_memory.h"
 #include "textdocs/chart_viewer.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "page/book_index.h"
-#include "page/book_pages.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
 #include "page/page_memory.h"
 #include "pc/headless_host.h"
 #include "pc/memory_printer.h"

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "page/book_index.h"
-#include "page/book_pages.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
 
 namespace folio {
 

@@ -1,7 +1,7 @@
 #include "shell/page_view.h"
 
-#include "page/book_index.h"
-#include "page/book_pages.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
 #include "page/paint_page.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_buttons.h"
