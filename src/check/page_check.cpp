@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "book_format/menu_bar_rows.h"
 #include "check/command_typos.h"
 #include "check/number_fields_check.h"
 #include "pc/surface.h"
@@ -282,7 +283,7 @@ class PageWalk {
       Add(line, first + 1, Severity::kWarning,
           "this row of text (y " + std::to_string(y) + " to " + std::to_string(y + kGlyphSize - 1) +
               ") is drawn under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
-              " to 199");
+              " to " + std::to_string(kMenuBarBottom));
     }
     for (std::size_t k = 0; k < row.size(); ++k) {
       const int left = x + kTextGrid * static_cast<int>(k);

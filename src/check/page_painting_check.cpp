@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "book_format/index_frame.h"
+#include "book_format/menu_bar_rows.h"
 #include "page/number_field.h"
 #include "page/paint_page.h"
 #include "pc/headless_host.h"
@@ -76,8 +78,7 @@ class PaintingCheck {
       : text_(text), kind_(kind), findings_(findings) {
     if (kind == PageKind::kIndex) {
       // The index is painted inside the double frame the viewer draws first.
-      bench_.Screen().Rectangle(0, 0, 639, 199);
-      bench_.Screen().Rectangle(6, 3, 633, 196);
+      DrawIndexFrame(bench_.Screen());
     }
   }
 
@@ -117,7 +118,7 @@ class PaintingCheck {
         CountLit(before, bench_.Screen()) > 0) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
-              " to 199 of every page");
+              " to " + std::to_string(kMenuBarBottom) + " of every page");
     }
   }
 
@@ -141,9 +142,8 @@ class PaintingCheck {
                CountLit(RowsUnderTheMenuBar(bench_.Screen()), probe) > 0) {
       Add(segment, Severity::kWarning,
           "this flood fill reaches under the menu bar, which covers rows " +
-              std::to_string(kMenuBarTop) +
-              " to 199 of every page: is its shape open at the "
-              "bottom?");
+              std::to_string(kMenuBarTop) + " to " + std::to_string(kMenuBarBottom) +
+              " of every page: is its shape open at the bottom?");
     } else if (covered == 0 && n[0] >= 0 && n[0] < kScreenWidth && n[1] >= 0 &&
                n[1] < kScreenHeight) {
       Add(segment, Severity::kWarning,
