@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "book_format/big_text_columns.h"
 #include "book_format/index_frame.h"
 #include "book_format/menu_bar_rows.h"
 #include "page/number_field.h"
@@ -160,12 +161,15 @@ class PaintingCheck {
     const Numbers n =
         ReadNumbers(command, segment.layout->number_column, segment.layout->number_count);
     Surface& measure = bench_.Screen();
-    const char size = command.size() >= 4 ? command[3] : ' ';
-    if (size == '2' || size == '5') measure.SetTextStyle(kTriplexFont, kHorizDir, size - '0');
+    if (const int size = BigTextSize(command); size != 0)
+      measure.SetTextStyle(kTriplexFont, kHorizDir, size);
     const int width = measure.TextWidth(words);
     measure.SetTextStyle(kDefaultFont, kHorizDir, 1);
-    const char align = command.size() >= 5 ? command[4] : ' ';
-    const int left = align == 'C' ? n[0] - width / 2 : align == 'R' ? n[0] - width : n[0];
+    // Left unless asked: each "bi" sets the alignment back to left after it.
+    const int align = BigTextAlignment(command);
+    const int left = align == kCenterText  ? n[0] - width / 2
+                     : align == kRightText ? n[0] - width
+                                           : n[0];
     if (left < 0 || left + width > kScreenWidth) {
       Add(segment, Severity::kWarning,
           "the big text is " + std::to_string(width) + " pixels wide and runs from x " +
