@@ -21,6 +21,8 @@ inline constexpr uint8_t kColourCommand = 'C';
 
 inline constexpr uint8_t kFirstButton = 1;
 inline constexpr uint8_t kLastButton = 8;
+// The button selected at start-up: NEXT.
+inline constexpr uint8_t kStartingButton = 3;
 // The first page whose button 7 offers ORDER in place of SEARCH.
 inline constexpr int16_t kFirstOrderPage = 57;
 
