@@ -12,6 +12,7 @@
 #include "book_format/text_grid.h"
 #include "check/command_typos.h"
 #include "check/number_fields_check.h"
+#include "pc/speaker.h"
 #include "pc/surface.h"
 
 namespace folio {
@@ -35,8 +36,7 @@ const FieldKind* KindsOf(std::string_view code) {
 
 // Pauses and tones longer than this are taken for typing mistakes.
 constexpr unsigned kLongestPauseMs = 10000;
-// The speaker does nothing for these; above the highest, nobody hears it.
-constexpr unsigned kHighestIgnoredHz = 18;
+// Above this, nobody hears a tone.
 constexpr unsigned kHighestAudibleHz = 20000;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -163,7 +163,8 @@ class PageWalk {
 
   void Tone(std::size_t line, const Numbers& n) {
     const auto hz = static_cast<uint16_t>(n[0]);
-    if (hz >= 1 && hz <= kHighestIgnoredHz)
+    // The speaker does nothing for these.
+    if (hz >= 1 && hz <= Speaker::kHighestIgnoredHz)
       Add(line, 1, Severity::kWarning,
           "a tone of " + std::to_string(hz) +
               " Hz changes nothing: the tone or silence before it goes on (0 is silence)");
