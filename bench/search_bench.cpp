@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "page/book_pages.h"
+#include "book_format/book_pages.h"
 #include "books/folder_book_files.h"
 #include "pc/headless_host.h"
 #include "pc/memory_printer.h"

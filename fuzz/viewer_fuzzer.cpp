@@ -21,12 +21,12 @@
 #include <string>
 #include <string_view>
 
-#include "sessions/run_pc.h"
-#include "page/book_pages.h"
+#include "book_format/book_pages.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"
 #include "pc/pascal_val.h"
+#include "sessions/run_pc.h"
 
 namespace folio {
 namespace {

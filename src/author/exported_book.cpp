@@ -8,7 +8,7 @@
 
 #include "author/index_lines.h"
 #include "author/rendered_pages.h"
-#include "page/book_index.h"
+#include "book_format/book_index.h"
 #include "pc/cp437_text.h"
 #include "textdocs/chart_memory.h"
 #include "textdocs/chart_viewer.h"

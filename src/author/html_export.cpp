@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "page/book_index.h"
+#include "book_format/book_index.h"
 #include "pc/cga_palette.h"
 #include "pc/cp437_text.h"
 #include "pc/png_file.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "page/book_index.h"
+#include "book_format/book_index.h"
 
 namespace folio {
 

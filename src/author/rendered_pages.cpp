@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
-#include "page/book_index.h"
-#include "page/book_pages.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
 #include "page/page_memory.h"
 #include "pc/headless_host.h"
 #include "pc/memory_printer.h"
@@ -16,10 +15,6 @@
 namespace folio {
 
 namespace {
-
-// The button the viewer starts with selected (NEXT), which paging with N
-// keeps.
-constexpr uint8_t kStartingButton = 3;
 
 // The PC with its screen in graphics mode, as start-up leaves it, and
 // nothing of it outside memory.
@@ -48,13 +43,9 @@ std::optional<int> PictureNumber(std::string_view name) {
   std::string lower(name);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lower == kHelpFileName) return kHelpPicture;
-  // Plain digits only: "+5", " 5" and "05" name no page.
-  if (name.empty() || name.size() > 2 || (name.size() == 2 && name[0] == '0')) return {};
-  int number = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-  if (error != std::errc{} || end != name.data() + name.size()) return {};
-  if (number < kFirstPage || number > kLastPage) return {};
-  return number;
+  // Named as the page's file is: "+5", " 5" and "05" name no page.
+  if (const std::optional<int16_t> page = PageNamed(name)) return *page;
+  return {};
 }
 
 std::string PictureName(int number) {
@@ -106,6 +97,7 @@ std::vector<RenderedPage> PaintPictures(BookFiles& files, const std::vector<int>
     if (number == kHelpPicture) {
       ShowHelpAwaitingKey(screen.pc, screen.memory);
     } else {
+      // Paging with N keeps the button selected at start-up.
       ShowPageAwaitingKey(screen.pc, screen.memory, static_cast<int16_t>(number), kStartingButton);
     }
     if (std::find(wanted.begin(), wanted.end(), number) == wanted.end()) continue;

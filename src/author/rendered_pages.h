@@ -7,14 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "book_format/book_pages.h"
 #include "pc/book_files.h"
 #include "pc/surface.h"
 
 namespace folio {
 
 // The pages render paints, in book order: 0 to 77, then help.
-inline constexpr int kHelpPicture = 78;
-inline constexpr int kPictureCount = 79;
+inline constexpr int kHelpPicture = kLastPage + 1;
+inline constexpr int kPictureCount = kHelpPicture + 1;
 
 // The picture number of a PAGE argument ("0" to "77", "help" in any case).
 std::optional<int> PictureNumber(std::string_view name);

@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "book_format/book_file_names.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
 #include "check/book_text.h"
 #include "check/chart_check.h"
 #include "check/page_check.h"
 #include "check/page_painting_check.h"
-#include "page/book_index.h"
-#include "page/book_pages.h"
 #include "pc/dos_names.h"
 
 namespace folio {
@@ -27,21 +28,6 @@ Finding WholeFile(std::string file, Severity severity, std::string message) {
   finding.message = std::move(message);
   return finding;
 }
-
-}  // namespace
-
-std::vector<std::string> BookFileNames() {
-  std::vector<std::string> names;
-  for (int16_t page = kFirstPage; page <= kLastPage; ++page) names.push_back(PageFileName(page));
-  names.emplace_back(kHelpFileName);
-  names.emplace_back(kGotoFileName);
-  for (const GotoEntry& entry : kGotoEntries) {
-    if (!entry.chart.empty()) names.emplace_back(entry.chart);
-  }
-  return names;
-}
-
-namespace {
 
 void CheckCaseClashes(const BookFiles& files, Findings& findings) {
   const std::vector<std::string> present = files.Names();

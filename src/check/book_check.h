@@ -15,10 +15,6 @@ namespace folio {
 // first, then page by page.
 Findings CheckBook(const BookFiles& files);
 
-// The files the viewer reads by name: the pages, "help", "goto" and the
-// charts the index opens.
-std::vector<std::string> BookFileNames();
-
 // What to check in one file that the viewer reads as a page script (a page,
 // "help", "goto") or as a chart.
 enum class BookFileKind { kPage, kHelp, kIndex, kChart };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-constexpr char kCtrlZ = 26;
 constexpr char kTab = 9;
 
 // How a file ends its lines, up to its Ctrl-Z.
@@ -156,7 +155,7 @@ std::string WithCrLf(std::string_view bytes) {
 }
 
 std::optional<std::string> FixedLineEnds(std::string_view bytes) {
-  const std::size_t ctrl_z = std::min(bytes.find(kCtrlZ), bytes.size());
+  const std::size_t ctrl_z = std::min(bytes.find(kDosTextEnd), bytes.size());
   if (CountLineEnds(bytes.substr(0, ctrl_z)).lone_lf == 0) return std::nullopt;
   return WithCrLf(bytes.substr(0, ctrl_z)) + std::string(bytes.substr(ctrl_z));
 }
@@ -164,12 +163,12 @@ std::optional<std::string> FixedLineEnds(std::string_view bytes) {
 BookText ReadBookText(std::string file, std::string_view bytes) {
   BookText text;
   text.file = std::move(file);
-  const std::size_t ctrl_z = bytes.find(kCtrlZ);
+  const std::size_t ctrl_z = bytes.find(kDosTextEnd);
   const LineEnds ends = CountLineEnds(bytes.substr(0, ctrl_z));
   // A file with LF line ends is looked at as it will be once fixed.
   const std::optional<std::string> fixed = FixedLineEnds(bytes);
   const std::string_view content = fixed ? std::string_view(*fixed) : bytes;
-  const std::size_t end = std::min(content.find(kCtrlZ), content.size());
+  const std::size_t end = std::min(content.find(kDosTextEnd), content.size());
 
   // Split as TextReader splits, the viewer's line being the first 80
   // characters of the file's.

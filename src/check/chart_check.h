@@ -4,9 +4,6 @@
 
 namespace folio {
 
-// A chart holds at most this many lines; the viewer shows no more.
-inline constexpr std::size_t kChartLines = 60;
-
 // A chart's lines beyond what the chart viewer holds (its bytes and line
 // lengths are looked at when its text is read).
 void CheckChart(const BookText& text, Findings& findings);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "check/book_check.h"
+#include "book_format/book_file_names.h"
 #include "check/book_text.h"
 #include "pc/dos_names.h"
 

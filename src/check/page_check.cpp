@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "book_format/big_text_columns.h"
+#include "book_format/block_ends.h"
+#include "book_format/fill_pattern_choice.h"
+#include "book_format/menu_bar_rows.h"
+#include "book_format/text_grid.h"
 #include "check/command_typos.h"
 #include "check/number_fields_check.h"
 #include "pc/cp437_text.h"
+#include "pc/speaker.h"
 #include "pc/surface.h"
 
 namespace folio {
@@ -31,12 +37,8 @@ const FieldKind* KindsOf(std::string_view code) {
 
 // Pauses and tones longer than this are taken for typing mistakes.
 constexpr unsigned kLongestPauseMs = 10000;
-// The speaker does nothing for these; above the highest, nobody hears it.
-constexpr unsigned kHighestIgnoredHz = 18;
+// Above this, nobody hears a tone.
 constexpr unsigned kHighestAudibleHz = 20000;
-// The 8x8 text of a text block sits on a grid of 9 by 9 pixels.
-constexpr int kTextGrid = 9;
-constexpr int kGlyphSize = 8;
 
 // Bytes of the file in quotes as the screen shows them, so that a control
 // byte in a line is no control sequence in the message.
@@ -90,7 +92,7 @@ class PageWalk {
     FieldLayout fields;
     fields.what = what;
     fields.column = column;
-    fields.first_number_at = layout.code == "bi" ? 6 : column == 1 ? 1 : 3;
+    fields.first_number_at = layout.code == "bi" ? kBigTextAlignColumn + 1 : column == 1 ? 1 : 3;
     fields.count = count;
     fields.kinds = KindsOf(layout.code);
     // "ch" with no number is the close dots on purpose.
@@ -130,11 +132,11 @@ class PageWalk {
     if (code == "KC" || code == "KV") AreaCopy(line, n);
     if (code == "ch") {
       pattern_chosen_ = true;
-      const int pattern = n[0] == 0 ? kCloseDotFill : (n[0] & 0xFF);
+      const int pattern = ChosenFillPattern(n[0]);
       if (pattern > kCloseDotFill)
         Add(line, at, Severity::kWarning,
-            "fill pattern " + std::to_string(pattern) +
-                " does not exist (0 to 11): the fill style stays as it was");
+            "fill pattern " + std::to_string(pattern) + " does not exist (0 to " +
+                std::to_string(kCloseDotFill) + "): the fill style stays as it was");
     }
     if (code == "fl" && !pattern_chosen_) {
       Add(line, 1, Severity::kWarning,
@@ -167,7 +169,8 @@ class PageWalk {
 
   void Tone(std::size_t line, const Numbers& n) {
     const auto hz = static_cast<uint16_t>(n[0]);
-    if (hz >= 1 && hz <= kHighestIgnoredHz)
+    // The speaker does nothing for these.
+    if (hz >= 1 && hz <= Speaker::kHighestIgnoredHz)
       Add(line, 1, Severity::kWarning,
           "a tone of " + std::to_string(hz) +
               " Hz changes nothing: the tone or silence before it goes on (0 is silence)");
@@ -185,7 +188,7 @@ class PageWalk {
     bool ended = false;
     while (next_ <= Count() && !Full()) {
       const std::size_t data = next_++;
-      if (Line(data).empty()) {
+      if (EndsNumberBlock(Line(data))) {
         ended = true;
         break;
       }
@@ -224,7 +227,7 @@ class PageWalk {
     while (next_ <= Count() && !Full()) {
       const std::size_t data = next_++;
       lines.push_back(data);
-      if (Line(data) == "~") {
+      if (Line(data) == kTextBlockEnd) {
         closed = true;
         break;
       }
@@ -268,7 +271,7 @@ class PageWalk {
     FieldLayout fields;
     fields.what = layout->code;
     fields.column = layout->number_column;
-    fields.first_number_at = layout->code == "bi" ? 6 : 3;
+    fields.first_number_at = layout->code == "bi" ? kBigTextAlignColumn + 1 : 3;
     fields.count = layout->number_count;
     CheckNumberFields(text_, line, fields, scratch);
     return scratch.empty() && Line(line).size() >= layout->number_column;
@@ -279,16 +282,17 @@ class PageWalk {
     const std::string& row = Line(line);
     const std::size_t first = row.find_first_not_of(' ');
     if (first == std::string::npos) return;
-    if (y < 0 || y + kGlyphSize > kScreenHeight) {
+    if (y < 0 || y + kTextGlyphSize > kScreenHeight) {
       Add(line, first + 1, Severity::kWarning,
           "this row of text is drawn at y " + std::to_string(y) + ", off the screen");
       return;
     }
-    if (kind_ == PageKind::kPage && y + kGlyphSize > kMenuBarTop) {
+    if (kind_ == PageKind::kPage && y + kTextGlyphSize > kMenuBarTop) {
       Add(line, first + 1, Severity::kWarning,
-          "this row of text (y " + std::to_string(y) + " to " + std::to_string(y + kGlyphSize - 1) +
+          "this row of text (y " + std::to_string(y) + " to " +
+              std::to_string(y + kTextGlyphSize - 1) +
               ") is drawn under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
-              " to 199");
+              " to " + std::to_string(kMenuBarBottom));
     }
     for (std::size_t k = 0; k < row.size(); ++k) {
       const int left = x + kTextGrid * static_cast<int>(k);
@@ -298,7 +302,7 @@ class PageWalk {
             "this character is drawn at x " + std::to_string(left) + ", left of the screen");
         return;
       }
-      if (left + kGlyphSize > kScreenWidth) {
+      if (left + kTextGlyphSize > kScreenWidth) {
         Add(line, k + 1, Severity::kWarning,
             "the text runs past the right edge: from this character on (x " + std::to_string(left) +
                 ") it is not shown");
@@ -309,14 +313,17 @@ class PageWalk {
 
   void BigText(std::size_t line, const CommandLayout& layout) {
     const std::string& command = Line(line);
-    if (command.size() >= 4 && command[3] != '2' && command[3] != '5' && command[3] != ' ') {
-      Add(line, 4, Severity::kWarning,
-          "size " + Quoted(command.substr(3, 1)) +
+    // A blank in either column asks for nothing, on purpose.
+    const std::size_t size_at = kBigTextSizeColumn - 1;
+    if (command.size() > size_at && command[size_at] != ' ' && BigTextSize(command) == 0) {
+      Add(line, kBigTextSizeColumn, Severity::kWarning,
+          "size " + Quoted(command.substr(size_at, 1)) +
               " is neither 2 nor 5: the text is drawn in the 8x8 font");
     }
-    if (command.size() >= 5 && command.find_first_of("CLR ", 4) != 4) {
-      Add(line, 5, Severity::kWarning,
-          "alignment " + Quoted(command.substr(4, 1)) +
+    const std::size_t align_at = kBigTextAlignColumn - 1;
+    if (command.size() > align_at && command[align_at] != ' ' && BigTextAlignment(command) < 0) {
+      Add(line, kBigTextAlignColumn, Severity::kWarning,
+          "alignment " + Quoted(command.substr(align_at, 1)) +
               " is not C, L or R: the alignment stays as it was");
     }
     if (next_ > Count()) {

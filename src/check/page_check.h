@@ -29,7 +29,4 @@ struct PageSegment {
 // meant. Gives the script cut into the pieces the viewer carries out.
 std::vector<PageSegment> CheckPageScript(const BookText& text, PageKind kind, Findings& findings);
 
-// The rows the menu bar covers on every page.
-inline constexpr int kMenuBarTop = 187;
-
 }  // namespace folio

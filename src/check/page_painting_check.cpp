@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "book_format/big_text_columns.h"
+#include "book_format/index_frame.h"
+#include "book_format/menu_bar_rows.h"
 #include "page/number_field.h"
 #include "page/paint_page.h"
 #include "pc/headless_host.h"
@@ -76,8 +79,7 @@ class PaintingCheck {
       : text_(text), kind_(kind), findings_(findings) {
     if (kind == PageKind::kIndex) {
       // The index is painted inside the double frame the viewer draws first.
-      bench_.Screen().Rectangle(0, 0, 639, 199);
-      bench_.Screen().Rectangle(6, 3, 633, 196);
+      DrawIndexFrame(bench_.Screen());
     }
   }
 
@@ -118,7 +120,7 @@ class PaintingCheck {
         CountLit(before, bench_.Screen()) > 0) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
-              " to 199 of every page");
+              " to " + std::to_string(kMenuBarBottom) + " of every page");
     }
   }
 
@@ -142,9 +144,8 @@ class PaintingCheck {
                CountLit(RowsUnderTheMenuBar(bench_.Screen()), probe) > 0) {
       Add(segment, Severity::kWarning,
           "this flood fill reaches under the menu bar, which covers rows " +
-              std::to_string(kMenuBarTop) +
-              " to 199 of every page: is its shape open at the "
-              "bottom?");
+              std::to_string(kMenuBarTop) + " to " + std::to_string(kMenuBarBottom) +
+              " of every page: is its shape open at the bottom?");
     } else if (covered == 0 && n[0] >= 0 && n[0] < kScreenWidth && n[1] >= 0 &&
                n[1] < kScreenHeight) {
       Add(segment, Severity::kWarning,
@@ -161,12 +162,15 @@ class PaintingCheck {
     const Numbers n =
         ReadNumbers(command, segment.layout->number_column, segment.layout->number_count);
     Surface& measure = bench_.Screen();
-    const char size = command.size() >= 4 ? command[3] : ' ';
-    if (size == '2' || size == '5') measure.SetTextStyle(kTriplexFont, kHorizDir, size - '0');
+    if (const int size = BigTextSize(command); size != 0)
+      measure.SetTextStyle(kTriplexFont, kHorizDir, size);
     const int width = measure.TextWidth(words);
     measure.SetTextStyle(kDefaultFont, kHorizDir, 1);
-    const char align = command.size() >= 5 ? command[4] : ' ';
-    const int left = align == 'C' ? n[0] - width / 2 : align == 'R' ? n[0] - width : n[0];
+    // Left unless asked: each "bi" sets the alignment back to left after it.
+    const int align = BigTextAlignment(command);
+    const int left = align == kCenterText  ? n[0] - width / 2
+                     : align == kRightText ? n[0] - width
+                                           : n[0];
     if (left < 0 || left + width > kScreenWidth) {
       Add(segment, Severity::kWarning,
           "the big text is " + std::to_string(width) + " pixels wide and runs from x " +

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
-#include "page/book_index.h"
-#include "page/book_pages.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
+#include "book_format/chart_lines.h"
+#include "book_format/menu_bar_rows.h"
+#include "book_format/text_grid.h"
 
 namespace folio {
 
@@ -79,7 +83,8 @@ std::string SoundPage() {
 std::string PlainPage(int page) {
   return DosText({
       "* A page to write. Text blocks begin at the x/y after \"text\" (column 6)",
-      "* and end at a line that is exactly \"~\". Keep text above y 187: the menu",
+      "* and end at a line that is exactly \"~\". Keep text above y " +
+          std::to_string(kMenuBarTop) + ": the menu",
       "* bar covers the rows below.",
       "rectangle 0/0/639/185",
       "text 24/16",
@@ -87,7 +92,8 @@ std::string PlainPage(int page) {
       "~",
       "text 24/40",
       "Write this page's words here: each line is a row of",
-      "9 pixels, each character a column of 9 pixels.",
+      std::to_string(kTextGrid) + " pixels, each character a column of " +
+          std::to_string(kTextGrid) + " pixels.",
       "~",
   });
 }
@@ -128,7 +134,8 @@ std::string IndexPage() {
 std::string Chart(std::string_view title) {
   std::string text = DosText({
       title,
-      "A chart is plain text shown 20 lines at a time: at most 60 lines of",
+      "A chart is plain text shown 20 lines at a time: at most " + std::to_string(kChartLines) +
+          " lines of",
       "fewer than 80 characters. The reader scrolls with the arrow keys.",
       "",
       "  No.  Item                     Note",

@@ -1,20 +1,15 @@
 #include <string>
 
+#include "book_format/block_ends.h"
+#include "book_format/text_grid.h"
 #include "page/page_interpreter.h"
 
 namespace folio {
-namespace {
-
-// The text block's characters sit on a grid of 9 by 9 pixels.
-constexpr int kTextGrid = 9;
-
-}  // namespace
 
 bool PageInterpreter::ReadBlockLine() {
   if (page_file_.Eof()) return false;
   page_file_.ReadLine(line_buffer_);
-  // Only a line with no characters ends a block: blanks are data.
-  return !line_buffer_.empty();
+  return !EndsNumberBlock(line_buffer_);
 }
 
 void PageInterpreter::RunSoundBlock() {
@@ -66,7 +61,7 @@ void PageInterpreter::RunTextBlock() {
   int16_t y = text_origin_y_;
   while (!page_file_.Eof()) {
     page_file_.ReadLine(line_buffer_);
-    if (line_buffer_ == "~") return;
+    if (line_buffer_ == kTextBlockEnd) return;
     bool may_show = false;
     int16_t x = text_origin_x_;
     for (const char& c : line_buffer_) {

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <utility>
 
+#include "book_format/fill_pattern_choice.h"
 #include "page/command_layouts.h"
 #include "page/page_interpreter.h"
 
@@ -94,7 +95,7 @@ void PageInterpreter::TextBlock(const Numbers& n) {
 }
 
 void PageInterpreter::ChooseFillPattern(const Numbers& n) {
-  memory_.fill_pattern = n[0] == 0 ? kCloseDotFill : static_cast<uint8_t>(n[0] & 0xFF);
+  memory_.fill_pattern = ChosenFillPattern(n[0]);
   RestoreFillStyle();
 }
 

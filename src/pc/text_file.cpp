@@ -11,12 +11,11 @@ namespace {
 
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
-constexpr char kCtrlZ = 26;
 
 }  // namespace
 
 TextReader::TextReader(std::string bytes) : bytes_(std::move(bytes)) {
-  const std::size_t ctrl_z = bytes_.find(kCtrlZ);
+  const std::size_t ctrl_z = bytes_.find(kDosTextEnd);
   end_ = ctrl_z == std::string::npos ? bytes_.size() : ctrl_z;
 }
 

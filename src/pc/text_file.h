@@ -8,6 +8,9 @@
 
 namespace folio {
 
+// Ctrl-Z: DOS text ends at the first of these, whatever follows it.
+inline constexpr char kDosTextEnd = 26;
+
 // Reads DOS text: a line ends at CR and a LF right after it is skipped (a
 // lone LF is an ordinary character); the file ends at its last byte or at a
 // Ctrl-Z; a line keeps at most 80 characters and the rest is skipped.

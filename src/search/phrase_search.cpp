@@ -1,6 +1,6 @@
 #include "search/phrase_search.h"
 
-#include "page/book_pages.h"
+#include "book_format/book_pages.h"
 #include "search/scan_pages.h"
 #include "search/search_dialog.h"
 #include "search/search_session.h"

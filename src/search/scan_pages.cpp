@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "page/book_pages.h"
+#include "book_format/book_pages.h"
 #include "page/paint_page.h"
 #include "search/phrase_match.h"
 #include "search/progress_figure.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "book_format/book_file_names.h"
 #include "pc/dos_names.h"
 #include "sessions/exit_statuses.h"
-#include "shell/book_file_names.h"
 
 namespace folio {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "page/book_index.h"
+#include "book_format/book_index.h"
 #include "pc/dos_string.h"
 #include "pc/key.h"
 #include "pc/keyboard.h"
@@ -45,14 +45,6 @@ std::string ReadEntry(Viewer& viewer) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> ChartsOfTheIndex() {
-  std::vector<std::string_view> charts;
-  for (const GotoEntry& entry : kGotoEntries) {
-    if (!entry.chart.empty()) charts.push_back(entry.chart);
-  }
-  return charts;
-}
 
 void GoToIndex(Viewer& viewer) {
   State& state = viewer.state;

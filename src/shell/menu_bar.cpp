@@ -14,7 +14,7 @@ void DrawMenuBar(Surface& surface, int16_t current_page) {
   // Blank the inside of the frame over whatever the page drew there.
   surface.Bar(1, kBarInsideTop, kScreenWidth - 2, kBarInsideBottom);
   for (int16_t x = kCellWidth; x < kScreenWidth; x += kCellWidth) {
-    surface.Line(x, kBarInsideTop, x, kBarFrameBottom);
+    surface.Line(x, kBarInsideTop, x, kMenuBarBottom);
   }
   for (uint8_t button = kFirstButton; button <= kLastButton; ++button) {
     const MenuButton shown = ButtonOnPage(button, current_page);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "book_format/menu_bar_rows.h"
+
 namespace folio {
 
 // Command codes: the command_key values DispatchCommand acts on. HELP, BACK
@@ -19,15 +21,16 @@ inline constexpr uint8_t kColourCommand = 'C';
 
 inline constexpr uint8_t kFirstButton = 1;
 inline constexpr uint8_t kLastButton = 8;
+// The button selected at start-up: NEXT.
+inline constexpr uint8_t kStartingButton = 3;
 // The first page whose button 7 offers ORDER in place of SEARCH.
 inline constexpr int16_t kFirstOrderPage = 57;
 
-// The bar: a frame along the bottom of the screen, cells between dividers
-// at x = 80 k, labels on one text row.
-inline constexpr int16_t kBarFrameTop = 187;
-inline constexpr int16_t kBarInsideTop = 188;
-inline constexpr int16_t kBarInsideBottom = 198;
-inline constexpr int16_t kBarFrameBottom = 199;
+// The bar: a frame along the bottom of the screen (rows kMenuBarTop to
+// kMenuBarBottom), cells between dividers at x = 80 k, labels on one text
+// row.
+inline constexpr int16_t kBarInsideTop = kMenuBarTop + 1;
+inline constexpr int16_t kBarInsideBottom = kMenuBarBottom - 1;
 inline constexpr int16_t kCellWidth = 80;
 inline constexpr int16_t kLabelY = 190;
 inline constexpr int16_t kHighlightTop = 189;

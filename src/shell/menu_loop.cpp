@@ -1,6 +1,6 @@
 #include "shell/menu_loop.h"
 
-#include "page/book_pages.h"
+#include "book_format/book_pages.h"
 #include "pc/key.h"
 #include "search/phrase_search.h"
 #include "shell/colour_picker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/book_index.h"
+#include "book_format/book_index.h"
 #include "shell/state.h"
 
 namespace folio {

@@ -1,7 +1,9 @@
 #include "shell/page_view.h"
 
-#include "page/book_index.h"
-#include "page/book_pages.h"
+#include "book_format/book_index.h"
+#include "book_format/book_pages.h"
+#include "book_format/index_frame.h"
+#include "book_format/menu_bar_rows.h"
 #include "page/paint_page.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_buttons.h"
@@ -24,7 +26,7 @@ void ShowPageView(Pc& pc, PageMemory& memory, int16_t page) {
   PaintPage(PageFileName(page), surface, pc.speaker, pc.files, memory);
   surface.SetLineStyle(kSolidLine, 0, kNormWidth);
   // The frame takes the drawing colour, which every way here leaves at 1.
-  surface.Rectangle(0, kBarFrameTop, kScreenWidth - 1, kBarFrameBottom);
+  surface.Rectangle(0, kMenuBarTop, kScreenWidth - 1, kMenuBarBottom);
 }
 
 void ShowHelpView(Pc& pc, PageMemory& memory) {
@@ -35,8 +37,7 @@ void ShowHelpView(Pc& pc, PageMemory& memory) {
 void ShowIndexView(Pc& pc, PageMemory& memory) {
   Surface& screen = pc.display.graphics;
   screen.ClearDevice();
-  screen.Rectangle(0, 0, 639, 199);
-  screen.Rectangle(6, 3, 633, 196);
+  DrawIndexFrame(screen);
   PaintPage(kGotoFileName, screen, pc.speaker, pc.files, memory);
 }
 

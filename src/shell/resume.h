@@ -2,15 +2,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
+#include "book_format/book_file_names.h"
 #include "pc/book_files.h"
 #include "pc/pc.h"
 
 namespace folio {
-
-// The book file that keeps the reader's position between runs.
-inline constexpr std::string_view kResumeFileName = "resume";
 
 // Writes `page` to the resume file in its format; the file ends holding
 // either its old contents or the new ones. The DOS error code, 0 on success.

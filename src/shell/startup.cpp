@@ -5,6 +5,7 @@
 
 #include "pc/book_dropped.h"
 #include "pc/runtime_error.h"
+#include "shell/menu_buttons.h"
 #include "shell/menu_loop.h"
 #include "shell/resume.h"
 
@@ -29,7 +30,7 @@ void RunViewer(Pc& pc) {
   if (pc.video.RegisterBgiDriver() < 0) ReportDriverProblem(pc);
   if (pc.video.RegisterBgiFont() < 0) ReportDriverProblem(pc);
   state.colour_choice = 0;
-  state.selected_button = 3;  // NEXT
+  state.selected_button = kStartingButton;
   pc.video.InitGraph(kCgaDriver, kCgaHighResMode);
   pc.display.graphics.ClearDevice();
   state.current_page = 0;

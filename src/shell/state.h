@@ -5,6 +5,7 @@
 
 #include "page/page_memory.h"
 #include "pc/pc.h"
+#include "shell/menu_buttons.h"
 #include "textdocs/chart_memory.h"
 
 namespace folio {
@@ -13,7 +14,7 @@ namespace folio {
 // start-up gives it its starting values.
 struct State {
   int16_t current_page = 0;
-  uint8_t selected_button = 3;
+  uint8_t selected_button = kStartingButton;
   std::string search_phrase;  // never holds a..z
   int16_t colour_choice = 0;
   PageMemory page;

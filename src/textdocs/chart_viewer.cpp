@@ -131,7 +131,7 @@ void LoadChart(std::string_view chart_file, ChartMemory& chart, const BookFiles&
   chart.file_name = std::string(chart_file);
   TextReader chart_text = files.OpenText(chart.file_name, "chart file");
   int16_t line_count = 0;
-  while (!chart_text.Eof() && line_count < kChartCapacity) {
+  while (!chart_text.Eof() && line_count < kChartLines) {
     chart.lines[static_cast<std::size_t>(line_count)] = chart_text.ReadLine();
     ++line_count;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace folio {
 
@@ -37,5 +38,8 @@ inline constexpr std::array<GotoEntry, 16> kGotoEntries{{
     {"15", 0, "spokes"},
     {"16", 58, {}},
 }};
+
+// The charts the index leads to, by file name, in the order of its entries.
+std::vector<std::string_view> ChartsOfTheIndex();
 
 }  // namespace folio
