@@ -80,14 +80,22 @@ std::string Shown(std::string_view part) {
   std::string shown;
   for (const char c : part) {
     const auto byte = static_cast<uint8_t>(c);
-    std::string one(1, c);
+    // At most four characters: "\\" or "\x1b" (built in place, as GCC 12
+    // at -O3 warns falsely of a temporary string here).
+    char one[4] = {c, 0, 0, 0};
+    std::size_t length = 1;
     if (c == '\\') {
-      one = "\\\\";
+      one[1] = '\\';
+      length = 2;
     } else if (byte < 0x20 || byte > 0x7e) {
-      one = std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
+      one[0] = '\\';
+      one[1] = 'x';
+      one[2] = kHex[byte >> 4];
+      one[3] = kHex[byte & 0xf];
+      length = 4;
     }
-    if (shown.size() + one.size() > kShownCharacters) return shown + "\u2026";
-    shown += one;
+    if (shown.size() + length > kShownCharacters) return shown + "\u2026";
+    shown.append(one, length);
   }
   return shown;
 }
