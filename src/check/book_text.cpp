@@ -7,6 +7,7 @@
 
 #include "pc/cp437_text.h"
 #include "pc/dos_string.h"
+#include "pc/text_file.h"
 
 namespace folio {
 
