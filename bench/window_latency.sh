@@ -2,12 +2,12 @@
 # Key to screen in a real window: runs folio_window_latency on a virtual
 # display with SDL's software renderer (the slowest folio may get) and no
 # sound device. BUILD names the build folder, configured with
-# -DFOLIO_BENCHMARKS=ON (default build-bench).
+# -DFOLIO_BENCHMARKS=ON (default build, as scripts/test.sh makes it).
 #
 # The goals: median key to present at most 5 ms; start to first page at
 # most 100 ms.
 set -eu
-build=${BUILD:-build-bench}
+build=${BUILD:-build}
 bench="$build/bench/folio_window_latency"
 if [ ! -x "$bench" ]; then
   echo "window_latency.sh: no $bench (configure with -DFOLIO_BENCHMARKS=ON and build it)" >&2

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz and runs
+# Builds the libFuzzer targets of fuzz/ with clang (in build-fuzz unless
+# told otherwise) and runs
 # each for a while on its seed corpus, as many at once as there are cores. Exits non-zero when a fuzzer
 # finds a crash, a hang, a leak or a sanitizer report; the input that did it
-# is kept in build-fuzz/findings/.
+# is kept in the build's findings/.
 #
 #   scripts/fuzz.sh [SECONDS]
 #
 #   SECONDS              how long each fuzzer runs; wins over FOLIO_FUZZ_SECONDS
 #   FOLIO_FUZZ_SECONDS   how long each fuzzer runs (default 30)
+#   FOLIO_FUZZ_BUILD     a build folder already configured with clang and
+#                        -DFOLIO_FUZZ=ON to build the fuzzers in, as
+#                        scripts/test.sh's sanitizer build is (default:
+#                        build-fuzz, configured here)
 #   CXX                  the clang to use (default clang++)
 set -euo pipefail
 
@@ -27,11 +32,16 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 cxx=${CXX:-clang++}
-build=build-fuzz
+build=${FOLIO_FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
-  -DFOLIO_FUZZ=ON -DFOLIO_TESTS=OFF -DFOLIO_BENCHMARKS=OFF >/dev/null
+if [ -z "${FOLIO_FUZZ_BUILD:-}" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+    -DFOLIO_FUZZ=ON -DFOLIO_TESTS=OFF -DFOLIO_BENCHMARKS=OFF >/dev/null
+elif ! grep -q '^FOLIO_FUZZ:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "scripts/fuzz.sh: $build is not a build configured with -DFOLIO_FUZZ=ON" >&2
+  exit 66
+fi
 cmake --build "$build" -j"$jobs" --target folio_fuzzers
 
 # Each fuzzer and the folder of fuzz/corpus/ it starts from.
@@ -97,7 +107,7 @@ mkdir -p "$image_seeds"
   mcopy -i "$seeds/partition.img@@512" 0 help goto ::/
 )
 
-# Runs one fuzzer; its output goes to build-fuzz/<fuzzer>.log.
+# Runs one fuzzer; its output goes to <build>/<fuzzer>.log.
 run_fuzzer() {
   local fuzzer=$1 seeds=fuzz/corpus/$2
   if [ ! -d "$seeds" ]; then seeds=$build/seeds/$2; fi

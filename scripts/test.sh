@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds folio and runs every test: once in a
-# normal build (and its web build in chromium) and once under
-# AddressSanitizer + UndefinedBehaviorSanitizer;
-# builds the benchmarks without running them; then fuzzes the parsers of
-# untrusted text and the whole viewer for a short while.
+# Release build that also builds the benchmarks without running them (and
+# the web build in chromium), and once under AddressSanitizer +
+# UndefinedBehaviorSanitizer with clang, whose build then also gives the
+# fuzzers, run for a short while on the parsers of untrusted text and on the
+# whole viewer. Two full builds of the libraries, not four: each costs minutes
+# on a small machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Release turns on warnings that a build at -O2 does not see, so a benchmark
+# or test that trips them fails here.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFOLIO_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -17,16 +21,14 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # chromium or Emscripten cannot be installed).
 scripts/web-test.sh
 
-# The benchmarks are built, not run: Release turns on warnings that the
-# other builds do not see, and a benchmark that no longer compiles fails here.
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFOLIO_BENCHMARKS=ON -DFOLIO_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$jobs" --target folio_bench folio_window_latency
-
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLIO_SANITIZE=ON >/dev/null
+# At -O1 with assertions kept: fast enough for the fuzzers, close enough to
+# the source for the sanitizers' reports.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DCMAKE_CXX_COMPILER=clang++ -DFOLIO_SANITIZE=ON -DFOLIO_FUZZ=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-# A short fuzz run of the parsers of untrusted text and of the viewer, built
-# with clang.
-scripts/fuzz.sh
+# A short fuzz run of the parsers of untrusted text and of the viewer, in the
+# sanitizer build just made.
+FOLIO_FUZZ_BUILD=build-asan scripts/fuzz.sh

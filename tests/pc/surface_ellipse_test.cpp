@@ -35,7 +35,8 @@ struct EllipseSize {
 class EllipseOutlines : public ::testing::TestWithParam<EllipseSize> {};
 
 TEST_P(EllipseOutlines, FullEllipseIsClosedSymmetricAndInItsBox) {
-  const auto [rx, ry] = GetParam();
+  // Plain names, not a structured binding: a lambda below captures them.
+  const int rx = GetParam().rx, ry = GetParam().ry;
   Surface surface;
   surface.Ellipse(320, 100, 0, 360, static_cast<uint16_t>(rx), static_cast<uint16_t>(ry));
   const PixelSet lit = LitPixels(surface);
