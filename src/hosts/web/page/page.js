@@ -725,7 +725,9 @@
         loadingNote.hidden = true;
         showPaused();
         // The speaker is made now, while the reader looks at the first page.
-        (window.requestIdleCallback || setTimeout)(makeAudio);
+        const later = window.requestIdleCallback || setTimeout;
+        later(makeAudio);
+        later(keepForOffline);
       }
     },
     speak(channel, kind, text) {
@@ -826,11 +828,12 @@
     return WebAssembly.instantiate(await response.arrayBuffer(), imports);
   }
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('service-worker.js').catch((error) => {
-        console.warn('The page will not work offline: ' + error.message);
-      });
+  // What keeps the page for offline use starts once the first page shows:
+  // fetching everything again takes nothing from the loading.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('service-worker.js').catch((error) => {
+      console.warn('The page will not work offline: ' + error.message);
     });
   }
   layout();
