@@ -34,6 +34,7 @@
   // The modifier bits of a key for folio.
   const kShift = 1;
   const kCtrl = 2;
+  const kAlt = 4;
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
@@ -136,14 +137,18 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     const audioContext = new Context();
+    // Every sound passes the volume, which the sound button silences.
+    const volume = audioContext.createGain();
+    volume.gain.value = soundButton.getAttribute('aria-pressed') === 'true' ? 0 : 1;
+    volume.connect(audioContext.destination);
     const gain = audioContext.createGain();
     gain.gain.value = 0;
-    gain.connect(audioContext.destination);
+    gain.connect(volume);
     const oscillator = audioContext.createOscillator();
     oscillator.type = 'square';
     oscillator.connect(gain);
     oscillator.start();
-    audio = { context: audioContext, gain: gain, oscillator: oscillator };
+    audio = { context: audioContext, volume: volume, gain: gain, oscillator: oscillator };
   }
 
   // ---- keys: every key goes to folio while the canvas has the focus, and
@@ -175,6 +180,9 @@
         say('');
       }
       return;
+    }
+    if (switchesSpeech(code, modifiers) && window.speechSynthesis) {
+      showReadingAloud(readAloud.getAttribute('aria-pressed') !== 'true');
     }
     post({ kind: kKeyDown, code: code, key: key, modifiers: modifiers });
   }
@@ -633,11 +641,22 @@
     speechSynthesis.speak(new SpeechSynthesisUtterance(spokenForm(kind, text)));
   }
 
-  // The read-aloud button is Ctrl+Shift+S, as the desktop's key.
-  document.getElementById('read-aloud').addEventListener('click', (event) => {
-    const button = event.currentTarget;
-    pressKey('KeyS', 'S', kShift | kCtrl);
-    button.setAttribute('aria-pressed', button.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
+  // The read-aloud button is Ctrl+Shift+S, as the desktop's key; it shows
+  // whether the words are read aloud, as the key switches them.
+  const readAloud = document.getElementById('read-aloud');
+  readAloud.addEventListener('click', () => pressKey('KeyS', 'S', kShift | kCtrl));
+  function switchesSpeech(code, modifiers) {
+    return code === 'KeyS' && (modifiers & (kShift | kCtrl | kAlt)) === (kShift | kCtrl);
+  }
+  function showReadingAloud(on) { readAloud.setAttribute('aria-pressed', on ? 'true' : 'false'); }
+
+  // The sound button silences the speaker, and gives it back.
+  const soundButton = document.getElementById('sound');
+  soundButton.addEventListener('click', () => {
+    const on = soundButton.getAttribute('aria-pressed') !== 'true';
+    soundButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+    resumeAudio();
+    if (audio) audio.volume.gain.value = on ? 0 : 1;
   });
 
   async function copyText(text) {
@@ -761,7 +780,7 @@
       beep.type = 'square';
       beep.frequency.value = hz;
       gain.gain.value = 0.2;
-      beep.connect(gain).connect(audio.context.destination);
+      beep.connect(gain).connect(audio.volume);
       beep.start(now);
       beep.stop(now + seconds);
     },
