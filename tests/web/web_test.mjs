@@ -587,6 +587,27 @@ test('full screen keeps the picture 4:3 and the same pixels', async () => {
   await page.close();
 });
 
+test('the address names the book given by ?book= while it is open, and loading shows its progress', async () => {
+  const page = await openPage('?book=sample.zip');
+  await page.waitForFunction(() => document.title === 'folio - sample.zip');
+  await waitForKeyWait(page);
+  assert.equal(new URL(page.url()).searchParams.get('book'), 'sample.zip');
+  assert.equal(await page.$eval('#progress', (bar) => bar.value), 100);
+  assert.equal(await page.$eval('#loading', (note) => note.hidden), true);
+  // A book of the reader's own has no address to share.
+  const mine = path.join(scratch, 'mine.zip');
+  fs.copyFileSync(path.join(scratch, 'site', 'sample.zip'), mine);
+  await (await page.$('#open-zip')).uploadFile(mine);
+  await page.waitForFunction(() => document.title === 'folio - mine.zip');
+  assert.equal(new URL(page.url()).searchParams.get('book'), null);
+  await page.close();
+
+  const missing = await openPage('?book=missing.zip');
+  await missing.waitForFunction(() => /cannot be read/.test(document.getElementById('status').textContent));
+  assert.equal(new URL(missing.url()).searchParams.get('book'), null);
+  await missing.close();
+});
+
 test('with the network gone, a reload opens the sample book', async () => {
   const shots = headlessShots('offline', ['{Down}']);
   const page = await openPage();
