@@ -522,6 +522,53 @@ test('the live region holds the words of the page turned to', async () => {
   await page.close();
 });
 
+test('Ctrl+Shift+C copies the words on the screen, Ctrl+Shift+S reads them aloud and stops', async () => {
+  const expected = squeezed(firstParagraph(path.join(bookDir, '1')));
+  await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-sanitized-write']);
+  const page = await browser.newPage();
+  // The browser's speech synthesis, as what it was asked.
+  await page.evaluateOnNewDocument(() => {
+    window.spoken = [];
+    Object.defineProperty(window, 'speechSynthesis', {
+      value: {
+        speak: (utterance) => window.spoken.push(utterance.text),
+        cancel: () => window.spoken.push('(cancel)'),
+      },
+    });
+  });
+  await page.goto(origin + '/index.html');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  const chord = async (key) => {
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    await waitForKeyWait(page);
+  };
+  await chord('KeyC');
+  await page.waitForFunction(() => /copied/.test(document.getElementById('status').textContent));
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.ok(squeezed(copied).includes(expected), `copied: ${copied}`);
+
+  assert.deepEqual(await page.evaluate(() => window.spoken), []);
+  await chord('KeyS');
+  const spoken = await page.evaluate(() => window.spoken);
+  assert.equal(spoken[0], '(cancel)');
+  assert.ok(squeezed(spoken.slice(1).join(' ')).includes(expected), `spoken: ${spoken.join(' | ')}`);
+  assert.equal(await page.$eval('#read-aloud', (button) => button.getAttribute('aria-pressed')), 'true');
+  await chord('KeyS');
+  assert.equal((await page.evaluate(() => window.spoken)).at(-1), '(cancel)');
+  assert.equal(await page.$eval('#read-aloud', (button) => button.getAttribute('aria-pressed')), 'false');
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  assert.equal((await page.evaluate(() => window.spoken)).at(-1), '(cancel)', 'nothing is said once it is off');
+  await page.close();
+});
+
 test('the page has no serious or critical accessibility fault, on a desktop or a phone', async () => {
   for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844, isMobile: true, hasTouch: true }]) {
     const page = await browser.newPage();
