@@ -84,10 +84,11 @@ TEST_F(WebSessionTest, WhatIsNoBookLeavesTheStartScreenWhereEnterOpensTheSampleB
   ASSERT_EQ(host.text_screens.size(), 1u);
   const std::string& screen = host.text_screens.front();
   EXPECT_NE(screen.find("no book in"), std::string::npos) << screen;
-  // Only what the page offers: no archive kinds, no command line.
+  // Only what the page offers: no archive kinds, no command line (the
+  // refusal's own line aside).
   EXPECT_NE(screen.find("choose its .zip or its folder"), std::string::npos) << screen;
   EXPECT_NE(screen.find("?book="), std::string::npos) << screen;
-  for (const char* absent : {".7z", ".img", "folio BOOK", "--help"})
+  for (const char* absent : {".7z", ".img", "start folio with", "--help"})
     EXPECT_EQ(screen.find(absent), std::string::npos) << absent << " in " << screen;
   EXPECT_EQ(host.titles, std::vector<std::string>{"folio - " + sample_.Path().filename().string()});
   EXPECT_FALSE(fs::exists(sample_.Path() / "resume"));

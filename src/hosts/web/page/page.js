@@ -216,13 +216,11 @@
   // do; a tap is the keys that point of the picture stands for.
 
   // The keys ({code, key, modifiers}) a tap at (x, y) of the 640x200
-  // picture stands for. This is the one place a point becomes keys: the
-  // viewer's own map from a point of its picture to keys (the menu bar's
-  // buttons) answers here once the program exports one; until then a tap
-  // only brings the focus back to the picture.
-  function keysForTap(x, y) {
-    void x;
-    void y;
+  // picture stands for. This is the one place a tapped point becomes keys:
+  // once the program exports the viewer's own map from a point of its
+  // picture to keys (the menu bar's drawn buttons), it is asked here. Until
+  // then a tap stands for no key and only brings the focus to the picture.
+  function keysForTap(/* x, y */) {
     return [];
   }
 
