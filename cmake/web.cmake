@@ -42,12 +42,19 @@ target_link_options(folio-web PRIVATE
 # The page around the program, and the zip reader it uses, which
 # scripts/web.sh fetched with npm.
 set(FOLIO_FFLATE "" CACHE FILEPATH "fflate's browser build (umd/index.js)")
-set(FOLIO_WEB_PAGE_FILES index.html page.js page.css)
+# The desktop's icon serves as the page's and the installed app's.
+set(FOLIO_WEB_PAGE_FILES index.html page.js page.css service-worker.js manifest.webmanifest)
+set(FOLIO_WEB_ICON_FILES favicon.ico folio.svg folio-128.png folio-256.png)
 set(FOLIO_WEB_PAGE_COPIES)
-foreach(file ${FOLIO_WEB_PAGE_FILES})
+foreach(file ${FOLIO_WEB_PAGE_FILES} ${FOLIO_WEB_ICON_FILES})
+  if(file IN_LIST FOLIO_WEB_ICON_FILES)
+    set(source ${PROJECT_SOURCE_DIR}/docs/icons/${file})
+  else()
+    set(source ${FOLIO_WEB_PAGE}/${file})
+  endif()
   add_custom_command(OUTPUT ${FOLIO_WEB_OUTPUT}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${FOLIO_WEB_PAGE}/${file} ${FOLIO_WEB_OUTPUT}/${file}
-    DEPENDS ${FOLIO_WEB_PAGE}/${file})
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${FOLIO_WEB_OUTPUT}/${file}
+    DEPENDS ${source})
   list(APPEND FOLIO_WEB_PAGE_COPIES ${FOLIO_WEB_OUTPUT}/${file})
 endforeach()
 add_custom_command(OUTPUT ${FOLIO_WEB_OUTPUT}/fflate.js

@@ -62,17 +62,26 @@ void WriteAt(int row, std::string_view text, TextConsole& console) {
 
 }  // namespace
 
-void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console) {
+void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console,
+                      StartScreenPlace place) {
   console.ClrScr();
   DrawFrame(console);
   const std::string_view title = "f o l i o";
   console.GotoXY(static_cast<int>(TextConsole::kColumns - title.size()) / 2 + 1, 3);
   console.Write(title);
   WriteAt(6, "No book is open.", console);
-  WriteAt(8, "To read one, drop its folder or archive onto this window:", console);
-  WriteAt(9, "  .zip .lzh .lha .7z .tar .tar.gz .iso, or a floppy image .img .ima", console);
-  WriteAt(11, "Or start folio with the book:  folio BOOK", console);
-  WriteAt(12, "(folio --help lists the options)", console);
+  if (place == StartScreenPlace::kWebPage) {
+    // The page opens zips and folders, and books of its own site by address.
+    WriteAt(8, "To read one, choose its .zip or its folder below this screen,", console);
+    WriteAt(9, "or drop it onto the page.", console);
+    WriteAt(11, "A book on the same site opens by the page's address:", console);
+    WriteAt(12, "  index.html?book=path/to/book.zip", console);
+  } else {
+    WriteAt(8, "To read one, drop its folder or archive onto this window:", console);
+    WriteAt(9, "  .zip .lzh .lha .7z .tar .tar.gz .iso, or a floppy image .img .ima", console);
+    WriteAt(11, "Or start folio with the book:  folio BOOK", console);
+    WriteAt(12, "(folio --help lists the options)", console);
+  }
   if (sample_book) WriteAt(14, "Or press Enter to read the sample book.", console);
   int row = 16;
   for (const std::string& line : Wrap(problem, kTextWidth)) {
@@ -84,10 +93,11 @@ void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& c
 }
 
 std::filesystem::path WaitForBook(Host& host, std::string_view problem,
-                                  const std::optional<std::filesystem::path>& sample_book) {
+                                  const std::optional<std::filesystem::path>& sample_book,
+                                  StartScreenPlace place) {
   Display screen;
   screen.mode = VideoMode::kText;
-  WriteStartScreen(problem, sample_book.has_value(), screen.text);
+  WriteStartScreen(problem, sample_book.has_value(), screen.text, place);
   for (;;) {
     try {
       const Key key = host.WaitKey(screen);

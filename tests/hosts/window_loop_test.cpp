@@ -556,6 +556,44 @@ TEST(WindowLoop, SpeechReadsTheScreenWaitedOnFromItsFirstAskingAndStopsWhenAsked
   }
 }
 
+TEST(WindowLoop, TheShownWordsAreToldWhatIsNewWhetherOrNotTheScreenIsReadAloud) {
+  World world;
+  const auto display = GraphicsScreen();
+  display->graphics.Words().AddDrawn("The page ......... 3");
+  auto made = std::make_unique<RecordingSpeech>();
+  RecordingSpeech& words = *made;
+  WindowLoopSetup setup;
+  setup.shown_words = std::move(made);
+  RecordingSpeech* aloud = nullptr;
+  setup.speech.open = [&]() -> std::unique_ptr<Speech> {
+    auto speech = std::make_unique<RecordingSpeech>();
+    aloud = speech.get();
+    return speech;
+  };
+  auto loop = MakeLoop(world, std::move(setup));
+  world.script = {Type(5, 'a')};
+  EXPECT_EQ(KeysRead(*loop, *display, 1), "a");
+  EXPECT_EQ(words.Heard(), (std::vector<std::string>{"cancel", "say The page   3"}));
+  // Switching speech on and off reads aloud without touching the words shown.
+  words.Clear();
+  world.script = {Press(10, CtrlShift('s')), Type(11, 'b'), Press(12, CtrlShift('s')),
+                  Type(13, 'c')};
+  EXPECT_EQ(KeysRead(*loop, *display, 2), "bc");
+  ASSERT_NE(aloud, nullptr);
+  EXPECT_EQ(aloud->Heard(), (std::vector<std::string>{"cancel", "say The page   3", "cancel"}));
+  EXPECT_EQ(words.Heard(), std::vector<std::string>{}) << "nothing on the screen is new";
+  display->graphics.Words().AddDrawn("Another line");
+  world.script = {Type(20, 'd')};
+  EXPECT_EQ(KeysRead(*loop, *display, 1), "d");
+  EXPECT_NE(std::find_if(words.Heard().begin(), words.Heard().end(),
+                         [](const std::string& said) {
+                           return said.find("Another line") != std::string::npos;
+                         }),
+            words.Heard().end())
+      << "the new line is told";
+  EXPECT_EQ(aloud->Heard().size(), 3U) << "speech is off";
+}
+
 TEST(WindowLoop, ATonePresentsWhatWasPaintedBeforeItAndAFullBufferBeeps) {
   World world;
   const auto display = GraphicsScreen();

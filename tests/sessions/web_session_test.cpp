@@ -82,8 +82,14 @@ TEST_F(WebSessionTest, WhatIsNoBookLeavesTheStartScreenWhereEnterOpensTheSampleB
   auto host = RecordingHost::Reader({Key::Char(kEnterKey), kDown});
   EXPECT_EQ(Run(host, not_a_book.Path()), 0) << err_.str();
   ASSERT_EQ(host.text_screens.size(), 1u);
-  EXPECT_NE(host.text_screens.front().find("no book in"), std::string::npos)
-      << host.text_screens.front();
+  const std::string& screen = host.text_screens.front();
+  EXPECT_NE(screen.find("no book in"), std::string::npos) << screen;
+  // Only what the page offers: no archive kinds, no command line (the
+  // refusal's own line aside).
+  EXPECT_NE(screen.find("choose its .zip or its folder"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("?book="), std::string::npos) << screen;
+  for (const char* absent : {".7z", ".img", "start folio with", "--help"})
+    EXPECT_EQ(screen.find(absent), std::string::npos) << absent << " in " << screen;
   EXPECT_EQ(host.titles, std::vector<std::string>{"folio - " + sample_.Path().filename().string()});
   EXPECT_FALSE(fs::exists(sample_.Path() / "resume"));
   EXPECT_EQ(KeptPositions(), std::vector<std::string>{"1\r\n"});

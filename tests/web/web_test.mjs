@@ -1,6 +1,8 @@
 // folio's web build in Debian's chromium: the canvas after each key is
 // compared with the shots a headless run of the real binary writes for the
-// same keys, and the tab must do next to no work while folio waits.
+// same keys, and the tab must do next to no work while folio waits. Touch,
+// the words for screen readers, the page's accessibility, full screen and
+// offline use are tried on the same page.
 //
 //   node --test web_test.mjs   (FOLIO_WEB_DIR, FOLIO_BINARY, FOLIO_BOOK say where)
 import { after, before, test } from 'node:test';
@@ -11,7 +13,10 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
+
+const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const webDir = process.env.FOLIO_WEB_DIR || path.join(root, 'build-web');
@@ -452,5 +457,222 @@ test('after quitting, a key reads the book again from its first page', async () 
   await waitForKeyWait(page);
   await compareWithShot(page, shotFile(shots, 1), 'page 0 read again');
   await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+// The words of a page's first paragraph of text, as its file holds them.
+function firstParagraph(pageFile) {
+  const lines = fs.readFileSync(pageFile, 'latin1').split(/\r?\n/);
+  const start = lines.findIndex((line) => /^text\b/i.test(line)) + 1;
+  assert.ok(start > 0, `${pageFile} has no text`);
+  const end = lines.indexOf('', start);
+  return lines.slice(start, end).join(' ');
+}
+
+const squeezed = (text) => text.replace(/\s+/g, ' ').trim();
+
+test('a phone reads by touch: swipes turn pages and the key strip types, as the keys do', async () => {
+  const turned = headlessShots('swiped', ['{Down}']);
+  const typed = ['s', 'l', 'a', 'm', 'p', '{Enter}'];
+  const searched = headlessShots('typed', typed);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await page.goto(origin + '/index.html');
+  await waitForKeyWait(page);
+  // The picture is as wide as the screen, at 4:3, the key strip below it.
+  const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+  const strip = await page.$eval('#keys', (keys) => keys.getBoundingClientRect().toJSON());
+  assert.equal(Math.round(box.width), 390);
+  assert.ok(Math.abs(box.width * 3 / 4 - box.height) <= 1, `${box.width}x${box.height}`);
+  assert.ok(strip.height > 0 && strip.top >= box.bottom, 'the key strip shows below the picture');
+
+  const swipe = async (fromX, toX) => {
+    const y = box.top + box.height / 2;
+    await page.touchscreen.touchStart(fromX, y);
+    for (let step = 1; step <= 4; ++step) await page.touchscreen.touchMove(fromX + (toX - fromX) * step / 4, y);
+    await page.touchscreen.touchEnd();
+    await waitForKeyWait(page);
+  };
+  await swipe(box.left + box.width * 0.8, box.left + box.width * 0.2);
+  await compareWithShot(page, path.join(turned, 'final.png'), 'after a swipe to the left');
+  await swipe(box.left + box.width * 0.2, box.left + box.width * 0.8);
+  await compareWithShot(page, shotFile(turned, 1), 'after a swipe to the right');
+
+  // Letters through the field a phone's keyboard types into, Enter from the strip.
+  await page.tap('#typing');
+  await page.type('#typing', 'slamp');
+  await page.tap('#keys button[data-code="Enter"]');
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(searched, 'final.png'), 'the search typed by touch');
+  await page.close();
+});
+
+test('the live region holds the words of the page turned to', async () => {
+  const expected = squeezed(firstParagraph(path.join(bookDir, '1')));
+  const page = await openPage();
+  await waitForKeyWait(page);
+  // Each thing said is a paragraph of its own.
+  const words = () => page.$eval('#words', (region) =>
+    [...region.children].map((said) => said.textContent).join(' ').replace(/\s+/g, ' '));
+  assert.ok(!(await words()).includes(expected), 'page 1\'s words show before it does');
+  assert.equal(await page.$eval('#words', (region) => region.getAttribute('aria-live')), 'polite');
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  assert.ok((await words()).includes(expected), `the live region holds: ${await words()}`);
+  await page.close();
+});
+
+test('Ctrl+Shift+C copies the words on the screen, Ctrl+Shift+S reads them aloud and stops', async () => {
+  const expected = squeezed(firstParagraph(path.join(bookDir, '1')));
+  await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-sanitized-write']);
+  const page = await browser.newPage();
+  // The browser's speech synthesis, as what it was asked.
+  await page.evaluateOnNewDocument(() => {
+    window.spoken = [];
+    Object.defineProperty(window, 'speechSynthesis', {
+      value: {
+        speak: (utterance) => window.spoken.push(utterance.text),
+        cancel: () => window.spoken.push('(cancel)'),
+      },
+    });
+  });
+  await page.goto(origin + '/index.html');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  const chord = async (key) => {
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    await waitForKeyWait(page);
+  };
+  await chord('KeyC');
+  await page.waitForFunction(() => /copied/.test(document.getElementById('status').textContent));
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.ok(squeezed(copied).includes(expected), `copied: ${copied}`);
+
+  assert.deepEqual(await page.evaluate(() => window.spoken), []);
+  await chord('KeyS');
+  const spoken = await page.evaluate(() => window.spoken);
+  assert.equal(spoken[0], '(cancel)');
+  assert.ok(squeezed(spoken.slice(1).join(' ')).includes(expected), `spoken: ${spoken.join(' | ')}`);
+  assert.equal(await page.$eval('#read-aloud', (button) => button.getAttribute('aria-pressed')), 'true');
+  await chord('KeyS');
+  assert.equal((await page.evaluate(() => window.spoken)).at(-1), '(cancel)');
+  assert.equal(await page.$eval('#read-aloud', (button) => button.getAttribute('aria-pressed')), 'false');
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  assert.equal((await page.evaluate(() => window.spoken)).at(-1), '(cancel)', 'nothing is said once it is off');
+  await page.close();
+});
+
+test('the page has no serious or critical accessibility fault, on a desktop or a phone', async () => {
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844, isMobile: true, hasTouch: true }]) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(origin + '/index.html');
+    await waitForKeyWait(page);
+    await page.addScriptTag({ path: axeScript });
+    const faults = await page.evaluate(async () => {
+      const results = await axe.run(document, { resultTypes: ['violations'] });
+      return results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.help} (${v.nodes.map((node) => node.target.join(' ')).join(', ')})`);
+    });
+    assert.deepEqual(faults, [], `at ${viewport.width}x${viewport.height}`);
+    await page.close();
+  }
+});
+
+test('Tab leaves the picture, the browser keeps its zoom keys, and a key brings the reader back', async () => {
+  const shots = headlessShots('focus', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await page.evaluate(() => {
+    window.kept = [];
+    window.addEventListener('keydown', (event) => window.kept.push([event.key, event.defaultPrevented]));
+  });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Equal');
+  await page.keyboard.up('Control');
+  assert.deepEqual(await page.evaluate(() => window.kept), [['Control', true], ['=', false]]);
+  await page.keyboard.press('Tab');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
+  assert.equal(await page.$eval('#paused', (note) => note.hidden), false, 'the note shows');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  assert.equal(await page.$eval('#paused', (note) => note.hidden), true);
+  // With the focus nowhere a key only brings it back: the page stays.
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press('n');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 after the key that brought the focus back');
+  await page.close();
+});
+
+test('full screen keeps the picture 4:3 and the same pixels', async () => {
+  const shots = headlessShots('full', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    return Math.abs(box.width * 3 / 4 - box.height) <= 1 && box.width > 0;
+  }, { timeout: 5000 });
+  const shape = await page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    return { width: box.width, height: box.height, screenWidth: innerWidth, screenHeight: innerHeight };
+  });
+  assert.ok(shape.width <= shape.screenWidth && shape.height <= shape.screenHeight, JSON.stringify(shape));
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 in full screen');
+  await page.close();
+});
+
+test('the address names the book given by ?book= while it is open, and loading shows its progress', async () => {
+  const page = await openPage('?book=sample.zip');
+  await page.waitForFunction(() => document.title === 'folio - sample.zip');
+  await waitForKeyWait(page);
+  assert.equal(new URL(page.url()).searchParams.get('book'), 'sample.zip');
+  assert.equal(await page.$eval('#progress', (bar) => bar.value), 100);
+  assert.equal(await page.$eval('#loading', (note) => note.hidden), true);
+  // A book of the reader's own has no address to share.
+  const mine = path.join(scratch, 'mine.zip');
+  fs.copyFileSync(path.join(scratch, 'site', 'sample.zip'), mine);
+  await (await page.$('#open-zip')).uploadFile(mine);
+  await page.waitForFunction(() => document.title === 'folio - mine.zip');
+  assert.equal(new URL(page.url()).searchParams.get('book'), null);
+  await page.close();
+
+  const missing = await openPage('?book=missing.zip');
+  await missing.waitForFunction(() => /cannot be read/.test(document.getElementById('status').textContent));
+  assert.equal(new URL(missing.url()).searchParams.get('book'), null);
+  await missing.close();
+});
+
+test('with the network gone, a reload opens the sample book', async () => {
+  const shots = headlessShots('offline', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration || !registration.active) return false;
+    const kept = await caches.open('folio');
+    return (await Promise.all(['index.html', 'folio-web.wasm', 'folio-web.data'].map((name) => kept.match(name))))
+      .every((answer) => answer !== undefined);
+  }, { timeout: 30000, polling: 200 });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'page 0 offline');
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(shots, 'final.png'), 'page 1 offline');
+  await page.setOfflineMode(false);
   await page.close();
 });

@@ -18,8 +18,9 @@ mergeInto(LibraryManager.library, {
     }
     return event.kind;
   },
-  folio_page_present: function (rgba, width, height) {
-    Module.folioPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  folio_page_present: function (rgba, x, y, partWidth, partHeight, width, height) {
+    Module.folioPage.present(HEAPU8.subarray(rgba, rgba + partWidth * partHeight * 4), x, y,
+                             partWidth, partHeight, width, height);
   },
   folio_page_tone: function (hz, level, rampSeconds) {
     Module.folioPage.tone(hz, level, rampSeconds);
@@ -35,6 +36,15 @@ mergeInto(LibraryManager.library, {
   },
   folio_page_full_screen: function () {
     Module.folioPage.fullScreen();
+  },
+  folio_page_speak: function (channel, kind, text) {
+    Module.folioPage.speak(channel, kind, UTF8ToString(text));
+  },
+  folio_page_can_speak: function () {
+    return Module.folioPage.canSpeak() ? 1 : 0;
+  },
+  folio_page_copy: function (text) {
+    Module.folioPage.copy(UTF8ToString(text));
   },
   folio_page_ended: function (status) {
     Module.folioPage.ended(status);

@@ -7,10 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "hosts/picture_area.h"
+#include "hosts/speech.h"
 #include "hosts/web/dom_key_press.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_speech.h"
 #include "hosts/window/screen_picture.h"
 #include "hosts/window/tone_generator.h"
 #include "hosts/window/window_loop.h"
@@ -26,15 +30,19 @@ constexpr double kBeepSeconds = 0.1;
 // Longer key codes and names than any the page sends are cut.
 constexpr int kEventTextSize = 256;
 
-// The picture's 0xAARRGGBB pixels as the canvas's RGBA bytes.
-void ToRgba(const std::vector<uint32_t>& pixels, std::vector<uint8_t>& rgba) {
-  rgba.resize(pixels.size() * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const uint32_t pixel = pixels[i];
-    rgba[i * 4] = static_cast<uint8_t>(pixel >> 16);
-    rgba[i * 4 + 1] = static_cast<uint8_t>(pixel >> 8);
-    rgba[i * 4 + 2] = static_cast<uint8_t>(pixel);
-    rgba[i * 4 + 3] = static_cast<uint8_t>(pixel >> 24);
+// The 0xAARRGGBB pixels of `part` of the picture as the canvas's RGBA bytes.
+void ToRgba(const ScreenPicture& picture, const PictureRect& part, std::vector<uint8_t>& rgba) {
+  rgba.resize(static_cast<std::size_t>(part.width) * part.height * 4);
+  const std::vector<uint32_t>& pixels = picture.Pixels();
+  std::size_t out = 0;
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      const uint32_t pixel = pixels[static_cast<std::size_t>(y) * picture.Width() + x];
+      rgba[out++] = static_cast<uint8_t>(pixel >> 16);
+      rgba[out++] = static_cast<uint8_t>(pixel >> 8);
+      rgba[out++] = static_cast<uint8_t>(pixel);
+      rgba[out++] = static_cast<uint8_t>(pixel >> 24);
+    }
   }
 }
 
@@ -83,8 +91,12 @@ class PagePlatform final : public WindowPlatform {
 
   void Present(const ScreenPicture& picture, bool changed) override {
     if (!changed) return;  // the canvas keeps what it shows
-    ToRgba(picture.Pixels(), rgba_);
-    folio_page_present(rgba_.data(), picture.Width(), picture.Height());
+    // Only what changed goes over: a blink of the cursor is one cell.
+    const PictureRect& part = picture.ChangedArea();
+    if (part.width <= 0 || part.height <= 0) return;
+    ToRgba(picture, part, rgba_);
+    folio_page_present(rgba_.data(), part.x, part.y, part.width, part.height, picture.Width(),
+                       picture.Height());
   }
 
   void StartTone(int hz) override {
@@ -98,8 +110,7 @@ class PagePlatform final : public WindowPlatform {
 
   void SetTitle(const std::string& title) override { folio_page_title(title.c_str()); }
   void ToggleFullScreen() override { folio_page_full_screen(); }
-  // The page offers folio no clipboard: Ctrl+Shift+C does nothing here.
-  void CopyText(const std::string& /*utf8*/) override {}
+  void CopyText(const std::string& utf8) override { folio_page_copy(utf8.c_str()); }
   // A tab being closed goes by itself.
   void Hide() override {}
 
@@ -110,7 +121,15 @@ class PagePlatform final : public WindowPlatform {
 }  // namespace
 
 std::unique_ptr<Host> MakeWebHost() {
-  return std::make_unique<WindowLoop>(std::make_unique<PagePlatform>(), WindowLoopSetup{});
+  WindowLoopSetup setup;
+  // The page's live region mirrors the screen's words for screen readers;
+  // Ctrl+Shift+S reads them aloud as well, as in the window.
+  setup.shown_words = std::make_unique<PageSpeech>(kPageShownWords);
+  setup.speech.open = []() -> std::unique_ptr<Speech> {
+    if (folio_page_can_speak() == 0) return nullptr;
+    return std::make_unique<PageSpeech>(kPageAloud);
+  };
+  return std::make_unique<WindowLoop>(std::make_unique<PagePlatform>(), std::move(setup));
 }
 
 }  // namespace folio

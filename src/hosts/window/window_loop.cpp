@@ -32,6 +32,7 @@ WindowLoop::WindowLoop(std::unique_ptr<WindowPlatform> platform, WindowLoopSetup
       start_(platform_->Now()),
       picture_(setup.monitor),
       open_speech_(std::move(setup.speech.open)),
+      shown_words_(std::move(setup.shown_words)),
       start_watch_(std::move(setup.start_watch)) {
   if (setup.speech.from_start) StartReading();
 }
@@ -65,7 +66,7 @@ Key WindowLoop::WaitKey(const Display& display) {
     const TimePoint now = platform_->Now();
     Refresh(display, now);
     // Read once the reader has caught up: screens typed past go unsaid.
-    if (reading_) screen_reader_.Read(display, *speech_);
+    ReadScreen(display);
     Sleep(Earliest(NextBlink(display, now), platform_->Idle(now)), WaitFor::kKey);
   }
 }
@@ -117,7 +118,7 @@ void WindowLoop::ShowFatalReport(const std::string& report, const std::string& c
     if (closed_ || !keys_.empty()) break;
     const TimePoint now = platform_->Now();
     Refresh(screen, now);
-    if (reading_) screen_reader_.Read(screen, *speech_);
+    ReadScreen(screen);
     Sleep(NextBlink(screen, now), WaitFor::kKey);
   }
   shown_display_ = nullptr;
@@ -223,6 +224,11 @@ void WindowLoop::StartReading() {
   if (!speech_) return;
   reading_ = true;
   screen_reader_.Forget();  // the screen shown is read whole
+}
+
+void WindowLoop::ReadScreen(const Display& display) {
+  if (reading_) screen_reader_.Read(display, *speech_);
+  if (shown_words_) words_reader_.Read(display, *shown_words_);
 }
 
 void WindowLoop::StopReading() {

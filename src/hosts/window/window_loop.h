@@ -25,6 +25,10 @@ namespace folio {
 struct WindowLoopSetup {
   Monitor monitor = Monitor::kColour;
   WindowSpeech speech;
+  // Told the words on the screen as the reading policy decides what is new,
+  // whether or not they are read aloud (a web page's live region); none:
+  // nothing is.
+  std::unique_ptr<Speech> shown_words;
   // Where --watch gets its folder watch; empty: this window watches none.
   FolderWatchStarter start_watch;
 };
@@ -68,6 +72,7 @@ class WindowLoop final : public Host, private WindowEvents {
   void Act(WindowRequest request);
   void StartReading();
   void StopReading();
+  void ReadScreen(const Display& display);
 
   // First, so that it goes last: what the members below use of it (a
   // watch's thread waking it) has ended by then.
@@ -85,6 +90,8 @@ class WindowLoop final : public Host, private WindowEvents {
   std::unique_ptr<Speech> speech_;  // once opened
   bool reading_ = false;            // the screen is read aloud
   ScreenReader screen_reader_;
+  std::unique_ptr<Speech> shown_words_;
+  ScreenReader words_reader_;  // for shown_words_
   FolderWatchStarter start_watch_;
   ChangedNames changed_;                // changed on disk and not told yet
   std::unique_ptr<FolderWatch> watch_;  // after what its thread uses, so it ends first

@@ -21,10 +21,33 @@
   // The names that make a folder a book.
   const kBookMarks = ['0', 'help', 'goto'];
 
+  // The channels and kinds of the words folio tells the page (page_calls.h).
+  const kShownWords = 0;
+  const kSayCharacter = 1;
+  const kCancelSpeech = 2;
+  // The live region keeps this many of the last things said.
+  const kWordsKept = 40;
+  // A swipe is a sideways move of at least this much of the picture's width.
+  const kSwipeShare = 0.12;
+  // A tap moves less than this many CSS pixels.
+  const kTapSlop = 10;
+  // The modifier bits of a key for folio.
+  const kShift = 1;
+  const kCtrl = 2;
+  const kAlt = 4;
+
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
+  const stage = document.getElementById('stage');
+  const below = document.getElementById('below');
   const statusLine = document.getElementById('status');
   const printerLink = document.getElementById('printer');
+  const pausedNote = document.getElementById('paused');
+  const loadingNote = document.getElementById('loading');
+  const progressBar = document.getElementById('progress');
+  const progressFigure = document.getElementById('progress-figure');
+  const liveWords = document.getElementById('words');
+  const typing = document.getElementById('typing');
 
   const events = [];
   let wakeUp = null;
@@ -100,28 +123,37 @@
     wakeNow();
   }
 
-  // ---- the speaker: a square wave, which browsers let start only after a key.
+  // ---- the speaker: a square wave, which browsers let sound only after a
+  // key or a tap. It is made while the first page shows, so that the first
+  // key only asks it to resume, which takes no time of the key's.
 
-  function startAudio() {
-    if (audio) {
-      if (audio.context.state === 'suspended') audio.context.resume();
-      return;
-    }
+  function resumeAudio() {
+    if (!audio) makeAudio();
+    if (audio && audio.context.state === 'suspended') audio.context.resume().catch(() => {});
+  }
+
+  function makeAudio() {
+    if (audio) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     const audioContext = new Context();
+    // Every sound passes the volume, which the sound button silences.
+    const volume = audioContext.createGain();
+    volume.gain.value = soundButton.getAttribute('aria-pressed') === 'true' ? 0 : 1;
+    volume.connect(audioContext.destination);
     const gain = audioContext.createGain();
     gain.gain.value = 0;
-    gain.connect(audioContext.destination);
+    gain.connect(volume);
     const oscillator = audioContext.createOscillator();
     oscillator.type = 'square';
     oscillator.connect(gain);
     oscillator.start();
-    audio = { context: audioContext, gain: gain, oscillator: oscillator };
+    audio = { context: audioContext, volume: volume, gain: gain, oscillator: oscillator };
   }
 
   // ---- keys: every key goes to folio while the canvas has the focus, and
-  // the browser's own uses of them (help, find, scrolling) are kept from it.
+  // the browser's own uses of them (help, find, scrolling) are kept from it,
+  // but for leaving the picture (Tab), reloading and zooming.
 
   function modifiersOf(event) {
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
@@ -129,10 +161,19 @@
         (event.getModifierState('NumLock') ? 16 : 0);
   }
 
-  canvas.addEventListener('keydown', (event) => {
-    if (event.isComposing) return;
-    event.preventDefault();
-    startAudio();
+  const kReloadAndZoomCodes = ['KeyR', 'Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract', 'Numpad0'];
+
+  function browsersOwn(event) {
+    if (event.metaKey) return true;
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey) return true;
+    if (event.code === 'F5') return true;
+    return event.ctrlKey && !event.altKey && kReloadAndZoomCodes.includes(event.code);
+  }
+
+  // A key for folio as the reader pressed it: `code` and `key` as a
+  // browser's key event has them.
+  function pressKey(code, key, modifiers = 0) {
+    resumeAudio();
     if (!running) {
       if (lastBook !== null) {
         start([lastBook]);
@@ -140,9 +181,104 @@
       }
       return;
     }
-    post({ kind: kKeyDown, code: event.code, key: event.key, modifiers: modifiersOf(event) });
+    if (switchesSpeech(code, modifiers) && window.speechSynthesis) {
+      showReadingAloud(readAloud.getAttribute('aria-pressed') !== 'true');
+    }
+    post({ kind: kKeyDown, code: code, key: key, modifiers: modifiers });
+  }
+
+  canvas.addEventListener('keydown', (event) => {
+    if (event.isComposing || browsersOwn(event)) return;
+    event.preventDefault();
+    pressKey(event.code, event.key, modifiersOf(event));
   });
-  canvas.addEventListener('keyup', (event) => event.preventDefault());
+  canvas.addEventListener('keyup', (event) => {
+    if (!browsersOwn(event)) event.preventDefault();
+  });
+
+  // With the focus nowhere, a key (or a tap on the note) brings the reader
+  // back to the picture; the key itself only wakes it.
+  function showPaused() {
+    pausedNote.hidden = !running || document.activeElement === canvas ||
+        document.activeElement === typing || loadingNote.hidden === false;
+  }
+  canvas.addEventListener('focus', showPaused);
+  canvas.addEventListener('blur', () => setTimeout(showPaused, 0));
+  pausedNote.addEventListener('click', () => canvas.focus());
+  document.addEventListener('keydown', (event) => {
+    if (event.defaultPrevented || browsersOwn(event)) return;
+    if (document.activeElement !== document.body || !running) return;
+    event.preventDefault();
+    canvas.focus();
+  });
+
+  // ---- touch: a swipe across the picture turns the page as Down and Up
+  // do; a tap is the keys that point of the picture stands for.
+
+  // The keys ({code, key, modifiers}) a tap at (x, y) of the 640x200
+  // picture stands for. This is the one place a tapped point becomes keys:
+  // once the program exports the viewer's own map from a point of its
+  // picture to keys (the menu bar's drawn buttons), it is asked here. Until
+  // then a tap stands for no key and only brings the focus to the picture.
+  function keysForTap(/* x, y */) {
+    return [];
+  }
+
+  let touchStart = null;
+  canvas.addEventListener('pointerdown', (event) => {
+    if (!event.isPrimary) return;
+    touchStart = { x: event.clientX, y: event.clientY, type: event.pointerType };
+  });
+  canvas.addEventListener('pointercancel', () => { touchStart = null; });
+  canvas.addEventListener('pointerup', (event) => {
+    if (!touchStart || !event.isPrimary) return;
+    const dx = event.clientX - touchStart.x;
+    const dy = event.clientY - touchStart.y;
+    const type = touchStart.type;
+    touchStart = null;
+    canvas.focus({ preventScroll: true });
+    const box = canvas.getBoundingClientRect();
+    if (type !== 'mouse' && Math.abs(dx) >= kSwipeShare * box.width && Math.abs(dx) > 2 * Math.abs(dy)) {
+      // The page moves with the finger: leftwards brings the next one.
+      if (dx < 0) pressKey('ArrowDown', 'ArrowDown');
+      else pressKey('ArrowUp', 'ArrowUp');
+    } else if (Math.abs(dx) <= kTapSlop && Math.abs(dy) <= kTapSlop) {
+      const x = Math.min(639, Math.max(0, Math.floor((event.clientX - box.left) * 640 / box.width)));
+      const y = Math.min(199, Math.max(0, Math.floor((event.clientY - box.top) * 200 / box.height)));
+      for (const key of keysForTap(x, y)) pressKey(key.code, key.key, key.modifiers || 0);
+    }
+  });
+
+  // The key strip: each button is its key; the field brings up a phone's
+  // keyboard, and what is typed into it goes to folio a character at a time.
+  for (const button of document.querySelectorAll('#keys button')) {
+    // A mouse leaves the focus on the picture.
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      pressKey(button.dataset.code, button.dataset.code);
+      if (document.activeElement !== typing) canvas.focus({ preventScroll: true });
+    });
+  }
+  const kTypingNamedKeys = ['Enter', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
+  typing.addEventListener('keydown', (event) => {
+    if (event.isComposing) return;
+    if (kTypingNamedKeys.includes(event.key) || (event.key === 'Backspace' && typing.value === '')) {
+      event.preventDefault();
+      pressKey(event.key, event.key);
+    }
+  });
+  typing.addEventListener('input', () => {
+    if (typing.value === '' || composing) return;
+    for (const character of typing.value) pressKey('', character, /[A-Z]/.test(character) ? kShift : 0);
+    typing.value = '';
+  });
+  let composing = false;
+  typing.addEventListener('compositionstart', () => { composing = true; });
+  typing.addEventListener('compositionend', () => {
+    composing = false;
+    typing.dispatchEvent(new Event('input'));
+  });
+  typing.addEventListener('blur', showPaused);
   // F1 is help in the book, not the browser's.
   window.addEventListener('help', (event) => event.preventDefault());
 
@@ -372,6 +508,7 @@
 
   function openBook(folder) {
     lastBook = folder;
+    showInAddress(null);  // a book of the reader's own cannot be shared by address
     canvas.focus();
     if (running) post({ kind: kBook, path: folder });
     else start([folder]);
@@ -475,6 +612,105 @@
     return unpackBook(name, zipBookFiles(bytes));
   }
 
+  // ---- the words on the screen: mirrored into the live region as the
+  // viewer's screen-reading policy tells them, and read aloud on Ctrl+Shift+S.
+
+  function spokenForm(kind, text) {
+    return kind === kSayCharacter && text === ' ' ? 'space' : text;
+  }
+
+  function showWords(kind, text) {
+    if (kind === kCancelSpeech) {
+      liveWords.replaceChildren();
+      return;
+    }
+    const line = document.createElement('p');
+    line.textContent = spokenForm(kind, text);
+    liveWords.append(line);
+    while (liveWords.childElementCount > kWordsKept) liveWords.firstElementChild.remove();
+  }
+
+  function sayAloud(kind, text) {
+    if (!window.speechSynthesis) return;
+    if (kind === kCancelSpeech) {
+      speechSynthesis.cancel();
+      return;
+    }
+    speechSynthesis.speak(new SpeechSynthesisUtterance(spokenForm(kind, text)));
+  }
+
+  // The read-aloud button is Ctrl+Shift+S, as the desktop's key; it shows
+  // whether the words are read aloud, as the key switches them.
+  const readAloud = document.getElementById('read-aloud');
+  readAloud.addEventListener('click', () => pressKey('KeyS', 'S', kShift | kCtrl));
+  function switchesSpeech(code, modifiers) {
+    return code === 'KeyS' && (modifiers & (kShift | kCtrl | kAlt)) === (kShift | kCtrl);
+  }
+  function showReadingAloud(on) { readAloud.setAttribute('aria-pressed', on ? 'true' : 'false'); }
+
+  // The sound button silences the speaker, and gives it back.
+  const soundButton = document.getElementById('sound');
+  soundButton.addEventListener('click', () => {
+    const on = soundButton.getAttribute('aria-pressed') !== 'true';
+    soundButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+    resumeAudio();
+    if (audio) audio.volume.gain.value = on ? 0 : 1;
+  });
+
+  async function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      await navigator.clipboard.writeText(text);
+      return;
+    }
+    // Pages served without https have no clipboard object: the old way.
+    const field = document.createElement('textarea');
+    field.value = text;
+    document.body.append(field);
+    field.select();
+    const copied = document.execCommand('copy');
+    field.remove();
+    canvas.focus();
+    if (!copied) throw new Error('not copied');
+  }
+
+  // ---- the picture's size: the largest 4:3 that fits below the page's
+  // controls (or the whole screen), a whole multiple of 640x480 screen
+  // pixels when one fills at least three quarters of that, so that every
+  // PC pixel is as wide as the next.
+
+  function layout() {
+    const full = document.fullscreenElement === stage;
+    const room = full ? { width: stage.clientWidth, height: stage.clientHeight }
+                      : { width: document.documentElement.clientWidth,
+                          height: Math.max(120, window.innerHeight - below.offsetHeight - 8) };
+    let width = Math.min(room.width, room.height * 4 / 3);
+    const ratio = window.devicePixelRatio || 1;
+    const whole = Math.floor(width * ratio / 640);
+    if (whole >= 1 && whole * 640 >= 0.75 * width * ratio) width = whole * 640 / ratio;
+    width = Math.floor(width * ratio) / ratio;
+    canvas.style.width = width + 'px';
+    canvas.style.height = (width * 3 / 4) + 'px';
+  }
+  window.addEventListener('resize', layout);
+  document.addEventListener('fullscreenchange', layout);
+  if (window.ResizeObserver) new ResizeObserver(layout).observe(below);
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else stage.requestFullscreen().then(() => canvas.focus(), () => {});
+  }
+  document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+
+  // ---- the address: it names the book given by ?book=, and only while
+  // that book is the one open, so that it can be shared.
+
+  function showInAddress(book) {
+    const url = new URL(location.href);
+    if (book === null) url.searchParams.delete('book');
+    else url.searchParams.set('book', book);
+    if (url.href !== location.href) history.replaceState(null, '', url.href);
+  }
+
   function start(args) {
     running = true;
     canvas.focus();
@@ -494,13 +730,35 @@
     takeEvent() { return events.shift(); },
     // Whether folio shows its screen and waits for the reader's next key.
     waitingForKey() { return running && wakeUp !== null && waitingForKey && events.length === 0; },
-    present(bytes, width, height) {
+    // Part of the picture: `partWidth` x `partHeight` RGBA bytes at x, y.
+    present(bytes, x, y, partWidth, partHeight, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
-      context.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
-      if (!page.firstPictureMs) page.firstPictureMs = performance.now();
+      context.putImageData(new ImageData(new Uint8ClampedArray(bytes), partWidth, partHeight), x, y);
+      if (!page.firstPictureMs) {
+        page.firstPictureMs = performance.now();
+        loadingNote.hidden = true;
+        showPaused();
+        // The speaker is made now, while the reader looks at the first page.
+        const later = window.requestIdleCallback || setTimeout;
+        later(makeAudio);
+        later(keepForOffline);
+      }
+    },
+    speak(channel, kind, text) {
+      if (channel === kShownWords) showWords(kind, text);
+      else sayAloud(kind, text);
+    },
+    canSpeak() {
+      if (window.speechSynthesis) return true;
+      say('This browser cannot read aloud.');
+      return false;
+    },
+    copy(text) {
+      copyText(text).then(() => say('The words on the screen were copied.'),
+        () => say('The words on the screen could not be copied.'));
     },
     tone(hz, level, rampSeconds) {
       if (!audio) return;
@@ -520,17 +778,15 @@
       beep.type = 'square';
       beep.frequency.value = hz;
       gain.gain.value = 0.2;
-      beep.connect(gain).connect(audio.context.destination);
+      beep.connect(gain).connect(audio.volume);
       beep.start(now);
       beep.stop(now + seconds);
     },
     title(text) { document.title = text; },
-    fullScreen() {
-      if (document.fullscreenElement) document.exitFullscreen();
-      else canvas.requestFullscreen().catch(() => {});
-    },
+    fullScreen() { toggleFullScreen(); },
     ended(status) {
       running = false;
+      pausedNote.hidden = true;
       if (audio) audio.gain.gain.value = 0;
       saveState();
       say('folio has ended' + (status !== 0 ? ' (status ' + status + ')' : '') +
@@ -544,9 +800,78 @@
     firstPictureMs: 0,
   };
 
+  // ---- loading: how much of the program and the sample book has come, as
+  // one figure; the program is compiled while it streams in.
+
+  const arrived = { program: { loaded: 0, total: 0 }, book: { loaded: 0, total: 0 } };
+
+  function showProgress() {
+    const total = arrived.program.total + arrived.book.total;
+    if (total === 0) return;
+    const share = Math.min(100, Math.floor(100 * (arrived.program.loaded + arrived.book.loaded) / total));
+    progressBar.value = share;
+    progressFigure.textContent = share + ' %';
+  }
+
+  // The program's bytes, counted as they come and handed on to the compiler.
+  async function fetchCounted(url) {
+    const response = await fetch(url, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(url + ': the server answered ' + response.status);
+    arrived.program.total = Number(response.headers.get('Content-Length') || 0);
+    if (!response.body || arrived.program.total === 0) return response;
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        arrived.program.loaded += value.length;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, { headers: response.headers });
+  }
+
+  async function instantiate(imports) {
+    const response = await fetchCounted('folio-web.wasm');
+    const isWasm = (response.headers.get('Content-Type') || '').startsWith('application/wasm');
+    if (WebAssembly.instantiateStreaming && isWasm) {
+      return WebAssembly.instantiateStreaming(response, imports);
+    }
+    // A server that does not say the program is wasm: compiled once it is all here.
+    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+  }
+
+  // What keeps the page for offline use starts once the first page shows:
+  // fetching everything again takes nothing from the loading.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('service-worker.js').catch((error) => {
+      console.warn('The page will not work offline: ' + error.message);
+    });
+  }
+  layout();
+
   window.Module = {
     folioPage: page,
     noInitialRun: true,
+    instantiateWasm(imports, receive) {
+      instantiate(imports).then((result) => receive(result.instance, result.module), (error) => {
+        loadingNote.textContent = 'folio could not be loaded: ' + error.message;
+      });
+      return {};
+    },
+    // The sample book's download says how far it has come.
+    setStatus(text) {
+      const figures = /\((\d+)\/(\d+)\)/.exec(text);
+      if (!figures) return;
+      arrived.book.loaded = Number(figures[1]);
+      arrived.book.total = Number(figures[2]);
+      showProgress();
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onRuntimeInitialized: async () => {
@@ -565,6 +890,7 @@
         say('');
       } catch (error) {
         lastBook = '/book';
+        showInAddress(null);
         start([]);
         say(given + ' cannot be read (' + error.message + '): here is the sample book');
       }
