@@ -21,6 +21,9 @@ scripts/web-test.sh
 # other builds do not see, and a benchmark that no longer compiles fails here.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFOLIO_BENCHMARKS=ON -DFOLIO_TESTS=OFF >/dev/null
 cmake --build build-bench -j"$jobs" --target folio_bench folio_window_latency
+# Exec to the first picture in a window, beside an empty SDL window's start:
+# figures for the log, nothing asserted on them.
+cmake --build build-bench -j"$jobs" --target folio_start_latency && bench/start_latency.sh
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFOLIO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
