@@ -57,10 +57,10 @@ book="$work/server/usr/share/folio/book"
 cp -r "$source/book" "$work/server-book"
 "$server" --headless --book "$work/server-book" --keys "$keys" --shots "$work/server-shots" >/dev/null
 diff -r "$work/built" "$work/server-shots" || { echo "the server's folio pages differently"; exit 1; }
-"$server" check "$book" >/dev/null || { echo "the server's folio check failed"; exit 1; }
-"$server" render "$book" --out "$work/pngs" 0 help >/dev/null
+"$server" check "$book" >/dev/null 2>&1 || { echo "the server's folio check failed"; exit 1; }
+"$server" render "$book" --out "$work/pngs" 0 help >/dev/null 2>&1
 [ -s "$work/pngs/0.png" ] && [ -s "$work/pngs/help.png" ] || { echo "the server rendered nothing"; exit 1; }
-"$server" export "$book" --html "$work/html" >/dev/null
+"$server" export "$book" --html "$work/html" >/dev/null 2>&1
 [ -s "$work/html/index.html" ] || { echo "the server exported nothing"; exit 1; }
 (cd "$work/server-book" && zip -q ../book.zip ./*)
 # What each asks for, the package that brings it, and the words of the line.
@@ -68,14 +68,14 @@ expect_unavailable() {
   local package=$1 words=$2
   shift 2
   set +e
-  "$@" >"$work/out" 2>"$work/err"
+  "$@" >"$work/said" 2>"$work/complaint"
   local status=$?
   set -e
-  [ "$status" -eq 69 ] || { echo "$* ended with $status, not 69: $(cat "$work/err")"; exit 1; }
-  [ "$(wc -l <"$work/err")" -eq 1 ] || { echo "$*: not one line: $(cat "$work/err")"; exit 1; }
-  grep -q "$words.*install the packages [^)]*$package" "$work/err" ||
-    { echo "$*: does not name $package: $(cat "$work/err")"; exit 1; }
-  [ ! -s "$work/out" ] || { echo "$*: wrote on standard output"; exit 1; }
+  [ "$status" -eq 69 ] || { echo "$* ended with $status, not 69: $(cat "$work/complaint")"; exit 1; }
+  [ "$(wc -l <"$work/complaint")" -eq 1 ] || { echo "$*: not one line: $(cat "$work/complaint")"; exit 1; }
+  grep -q "$words.*install the packages [^)]*$package" "$work/complaint" ||
+    { echo "$*: does not name $package: $(cat "$work/complaint")"; exit 1; }
+  [ ! -s "$work/said" ] || { echo "$*: wrote on standard output"; exit 1; }
 }
 DISPLAY=:0 expect_unavailable libsdl2-2.0-0 "no window can be opened" "$server" --book "$book"
 expect_unavailable libarchive13 "cannot be read" "$server" --headless --book "$work/book.zip" --keys q
