@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "hosts/window/screen_picture.h"
 #include "pc/fonts.h"
+#include "hosts/window/screen_picture.h"
 
 namespace folio {
 namespace {
@@ -54,39 +54,6 @@ TEST_F(SdlScreenPicture, GraphicsShowLitPixelsInTheChosenCgaColour) {
   display->graphics.PutPixel(10, 20, 0);
   ASSERT_TRUE(picture.Update(*display, false));
   EXPECT_EQ(At(10, 20), kBlack);
-}
-
-TEST_F(SdlScreenPicture, AGraphicsChangeRedrawsItsRectangleAndMatchesAFreshDrawing) {
-  display->graphics.Bar(0, 0, 639, 10);
-  ASSERT_TRUE(picture.Update(*display, false));
-  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 0, 640, 200}));
-  ASSERT_EQ(At(30, 5), 0xFFFFFFFF);
-
-  // Two pixels far apart, one lit and one put out: the rectangle between them.
-  display->graphics.PutPixel(100, 50, 1);
-  display->graphics.PutPixel(30, 5, 0);
-  ASSERT_TRUE(picture.Update(*display, false));
-  EXPECT_EQ(picture.ChangedArea(), (PictureRect{30, 5, 71, 46}));
-  display->graphics.PutPixel(639, 199, 1);
-  ASSERT_TRUE(picture.Update(*display, false));
-  EXPECT_EQ(picture.ChangedArea(), (PictureRect{639, 199, 1, 1}));
-  ScreenPicture fresh;
-  fresh.Update(*display, false);
-  EXPECT_EQ(picture.Pixels(), fresh.Pixels());
-
-  // A new colour for lit pixels changes all of them.
-  display->graphics.SetPalette(2);
-  ASSERT_TRUE(picture.Update(*display, false));
-  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 0, 640, 200}));
-  // And back from the text screen, all of it is drawn again.
-  display->mode = VideoMode::kText;
-  ASSERT_TRUE(picture.Update(*display, false));
-  display->mode = VideoMode::kGraphics;
-  ASSERT_TRUE(picture.Update(*display, false));
-  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 0, 640, 200}));
-  ScreenPicture again;
-  again.Update(*display, false);
-  EXPECT_EQ(picture.Pixels(), again.Pixels());
 }
 
 TEST_F(SdlScreenPicture, TextScreenInTheEightBySixteenFontWithABlinkingCursor) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "hosts/window/monitor_colours.h"
 #include "pc/fonts.h"
+#include "hosts/window/monitor_colours.h"
 
 namespace folio {
 
@@ -28,10 +28,10 @@ bool ScreenPicture::Update(const Display& display, bool cursor_on) {
 }
 
 bool ScreenPicture::UpdateGraphics(const Surface& surface) {
-  const auto& now = surface.Pixels();
-  const bool shown = width_ == kScreenWidth && height_ == kScreenHeight;
-  if (shown && lit_colour_ == surface.LitColour()) return UpdateChangedPixels(now);
-  graphics_ = now;
+  const bool same = width_ == kScreenWidth && height_ == kScreenHeight &&
+                    lit_colour_ == surface.LitColour() && graphics_ == surface.Pixels();
+  if (same) return false;
+  graphics_ = surface.Pixels();
   lit_colour_ = surface.LitColour();
   width_ = kScreenWidth;
   height_ = kScreenHeight;
@@ -40,42 +40,6 @@ bool ScreenPicture::UpdateGraphics(const Surface& surface) {
   const uint32_t lit = MonitorColour(monitor_, lit_colour_);
   std::transform(graphics_.begin(), graphics_.end(), pixels_.begin(),
                  [lit](uint8_t pixel) { return pixel != 0 ? lit : kBlack; });
-  return true;
-}
-
-// Only the rectangle around what differs is drawn again (a letter typed, a
-// highlight moved), so that only it goes on to the window.
-bool ScreenPicture::UpdateChangedPixels(
-    const std::array<uint8_t, kScreenWidth * kScreenHeight>& now) {
-  int top = kScreenHeight;
-  int bottom = -1;
-  int left = kScreenWidth;
-  int right = -1;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const auto row = static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-    const auto before = graphics_.begin() + row;
-    const auto after = now.begin() + row;
-    const auto first = std::mismatch(before, before + kScreenWidth, after).first;
-    if (first == before + kScreenWidth) continue;
-    const auto last = std::mismatch(std::make_reverse_iterator(before + kScreenWidth),
-                                    std::make_reverse_iterator(before),
-                                    std::make_reverse_iterator(after + kScreenWidth))
-                          .first;
-    top = std::min(top, y);
-    bottom = y;
-    left = std::min(left, static_cast<int>(first - before));
-    right = std::max(right, static_cast<int>(last.base() - before) - 1);
-  }
-  if (bottom < 0) return false;
-  const uint32_t lit = MonitorColour(monitor_, lit_colour_);
-  for (int y = top; y <= bottom; ++y) {
-    const auto at = static_cast<std::size_t>(y) * kScreenWidth;
-    for (int x = left; x <= right; ++x) {
-      graphics_[at + x] = now[at + x];
-      pixels_[at + x] = now[at + x] != 0 ? lit : kBlack;
-    }
-  }
-  changed_ = {left, top, right - left + 1, bottom - top + 1};
   return true;
 }
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/display.h"
 #include "hosts/picture_area.h"
 #include "hosts/window_look.h"
-#include "pc/display.h"
 
 namespace folio {
 
@@ -46,7 +46,6 @@ class ScreenPicture {
   };
 
   bool UpdateGraphics(const Surface& surface);
-  bool UpdateChangedPixels(const std::array<uint8_t, kScreenWidth * kScreenHeight>& now);
   bool UpdateText(const TextConsole& console, bool cursor_on);
   static PictureRect CellArea(int column, int row);  // columns and rows from 0
   void DrawCell(int column, int row);
