@@ -1,11 +1,16 @@
 // How long a key takes to reach the screen in the window: from the key event
 // entering the window's queue to the return of the present that shows its
-// result, for Down on a page and for a key typed into the search dialog; and
+// result, for Down on a page, for a key typed into the search dialog and for
+// Up and Down in the colour picker (each a new colour for the whole picture); and
 // from the start of the process to the first page shown. Run it on a display
 // (bench/window_latency.sh starts one); it prints medians and the 95th
-// percentile.
+// percentile of each, and of the processor time the viewer's thread spent
+// between the key and the present: on a busy machine the wait for a
+// processor swells the first, not the second.
 
 #include <SDL.h>
+#include <pthread.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,20 +22,36 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "sessions/run_pc.h"
+#include "hosts/sdl/window_host.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"
-#include "hosts/sdl/window_host.h"
+#include "sessions/run_pc.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
 
+// A thread's processor time so far, by its clock.
+Ms CpuTime(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return Ms(static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6);
+}
+
+// A key's way to the screen: the time it took, and the processor time the
+// viewer's thread spent on it.
+struct Took {
+  Ms ms;
+  Ms cpu;
+};
+
 constexpr int kPagingKeys = 200;
 constexpr int kSearchKeys = 200;
+constexpr int kColourKeys = 200;
 constexpr std::chrono::seconds kPatience{5};
 
 std::string Dos(const std::string& text) {
@@ -65,6 +86,7 @@ class Presents {
       const std::lock_guard lock(mutex_);
       ++count_;
       last_ = Clock::now();
+      last_cpu_ = CpuTime(CLOCK_THREAD_CPUTIME_ID);
     }
     changed_.notify_all();
   }
@@ -72,11 +94,12 @@ class Presents {
     const std::lock_guard lock(mutex_);
     return count_;
   }
-  // The time of the first present after the `seen`th, or none in time.
-  std::optional<Clock::time_point> After(int seen) {
+  // The time of the first present after the `seen`th, and the viewer's
+  // processor time then, or none in time.
+  std::optional<std::pair<Clock::time_point, Ms>> After(int seen) {
     std::unique_lock lock(mutex_);
     if (!changed_.wait_for(lock, kPatience, [&] { return count_ > seen; })) return std::nullopt;
-    return last_;
+    return std::pair(last_, last_cpu_);
   }
 
  private:
@@ -84,6 +107,7 @@ class Presents {
   std::condition_variable changed_;
   int count_ = 0;
   Clock::time_point last_{};
+  Ms last_cpu_{};
 };
 
 void PushKey(SDL_Keycode sym, SDL_Scancode scancode, const char* text) {
@@ -101,15 +125,17 @@ void PushKey(SDL_Keycode sym, SDL_Scancode scancode, const char* text) {
   }
 }
 
-// Presses a key and waits for the present that follows: the time between.
-std::optional<Ms> Measure(Presents& presents, SDL_Keycode sym, SDL_Scancode scancode,
-                          const char* text) {
+// Presses a key and waits for the present that follows: the time between,
+// and the processor time the viewer (whose clock is `viewer`) spent.
+std::optional<Took> Measure(Presents& presents, clockid_t viewer, SDL_Keycode sym,
+                            SDL_Scancode scancode, const char* text) {
   const int before = presents.Count();
+  const Ms cpu_before = CpuTime(viewer);
   const Clock::time_point pressed = Clock::now();
   PushKey(sym, scancode, text);
-  const std::optional<Clock::time_point> shown = presents.After(before);
+  const auto shown = presents.After(before);
   if (!shown) return std::nullopt;
-  return Ms(*shown - pressed);
+  return Took{Ms(shown->first - pressed), shown->second - cpu_before};
 }
 
 void Report(const char* what, std::vector<double> ms) {
@@ -122,6 +148,17 @@ void Report(const char* what, std::vector<double> ms) {
   const double p95 = ms[std::min(ms.size() - 1, (ms.size() * 95 + 99) / 100 - 1)];
   std::printf("%-34s n=%zu  median %.2f ms  95th percentile %.2f ms  max %.2f ms\n", what,
               ms.size(), median, p95, ms.back());
+}
+
+void Report(const char* what, const std::vector<Took>& took) {
+  std::vector<double> ms;
+  std::vector<double> cpu;
+  for (const Took& one : took) {
+    ms.push_back(one.ms.count());
+    cpu.push_back(one.cpu.count());
+  }
+  Report(what, ms);
+  Report("  of it the viewer's processor time", cpu);
 }
 
 }  // namespace
@@ -139,31 +176,55 @@ int main() {
   folio::MemoryBookFiles files(LatencyBook(), "latency book");
   folio::MemoryPrinter printer;
 
-  std::vector<double> paging;
-  std::vector<double> typing;
+  std::vector<Took> paging;
+  std::vector<Took> typing;
+  std::vector<Took> colouring;
+  clockid_t viewer = CLOCK_THREAD_CPUTIME_ID;
+  pthread_getcpuclockid(pthread_self(), &viewer);
   std::optional<Ms> first_page;
   bool lost = false;
   std::thread driver([&] {
-    const std::optional<Clock::time_point> first = presents.After(0);
-    if (first) first_page = Ms(*first - started);
+    const auto first = presents.After(0);
+    if (first) first_page = Ms(first->first - started);
     // Let the first page settle before pressing anything.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (int i = 0; i < kPagingKeys && !lost; ++i) {
       const bool forward = (i / 50) % 2 == 0;
-      const std::optional<Ms> took =
-          forward ? Measure(presents, SDLK_DOWN, SDL_SCANCODE_DOWN, nullptr)
-                  : Measure(presents, SDLK_UP, SDL_SCANCODE_UP, nullptr);
-      if (took) paging.push_back(took->count()); else lost = true;
+      const std::optional<Took> took =
+          forward ? Measure(presents, viewer, SDLK_DOWN, SDL_SCANCODE_DOWN, nullptr)
+                  : Measure(presents, viewer, SDLK_UP, SDL_SCANCODE_UP, nullptr);
+      if (took)
+        paging.push_back(*took);
+      else
+        lost = true;
     }
     // The search dialog: a letter typed, then taken back.
-    if (!lost && !Measure(presents, SDLK_s, SDL_SCANCODE_S, "s")) lost = true;
+    if (!lost && !Measure(presents, viewer, SDLK_s, SDL_SCANCODE_S, "s")) lost = true;
     for (int i = 0; i < kSearchKeys && !lost; ++i) {
-      const std::optional<Ms> took =
-          i % 2 == 0 ? Measure(presents, SDLK_a, SDL_SCANCODE_A, "a")
-                     : Measure(presents, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, nullptr);
-      if (took) typing.push_back(took->count()); else lost = true;
+      const std::optional<Took> took =
+          i % 2 == 0 ? Measure(presents, viewer, SDLK_a, SDL_SCANCODE_A, "a")
+                     : Measure(presents, viewer, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, nullptr);
+      if (took)
+        typing.push_back(*took);
+      else
+        lost = true;
     }
     PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, nullptr);
+    // The colour picker, once its box is up: Down steps through the colours
+    // (around to black and on), Up back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PushKey(SDLK_c, SDL_SCANCODE_C, "c");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int i = 0; i < kColourKeys && !lost; ++i) {
+      const std::optional<Took> took =
+          (i / 8) % 2 == 0 ? Measure(presents, viewer, SDLK_DOWN, SDL_SCANCODE_DOWN, nullptr)
+                           : Measure(presents, viewer, SDLK_UP, SDL_SCANCODE_UP, nullptr);
+      if (took)
+        colouring.push_back(*took);
+      else
+        lost = true;
+    }
+    PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -180,7 +241,9 @@ int main() {
   if (first_page) std::printf("%-34s %.1f ms\n", "start to first page shown", first_page->count());
   Report("key to present, Down on a page", paging);
   Report("key to present, search dialog", typing);
-  if (lost) std::printf("a key's present never came within %lld s\n",
-                        static_cast<long long>(kPatience.count()));
+  Report("key to present, colour picker", colouring);
+  if (lost)
+    std::printf("a key's present never came within %lld s\n",
+                static_cast<long long>(kPatience.count()));
   return lost || status != 0 ? 1 : 0;
 }

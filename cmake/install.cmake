@@ -60,7 +60,16 @@ included. folio also runs without a window, from a script of keys, for
 tests and for making pictures of pages.")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Depends: what the folio binary itself needs, so that a server that only
+# reads, checks, renders and exports books gets no display stack. The
+# modules' libraries (a window, archives, PDF, speech) are Recommends:
+# worked out by dpkg-shlibdeps when the package is made (see
+# packaging/dependencies.cmake.in).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(FOLIO_PACKAGED_MODULES folio-window folio-archive folio-pdf folio-speech)
+configure_file(packaging/dependencies.cmake.in ${CMAKE_BINARY_DIR}/packaging/dependencies.cmake
+               @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/dependencies.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev libcairo2-dev libspeechd-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   console-setup-linux hershey-fonts-data
-  xvfb xdotool xclip imagemagick hyperfine
+  xvfb xdotool xclip imagemagick hyperfine libxdamage-dev
   zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils python3 chromium
   clang libclang-rt-dev
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info

@@ -21,6 +21,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # chromium or Emscripten cannot be installed).
 scripts/web-test.sh
 
+# Exec to the first picture in a window, beside an empty SDL window's start:
+# figures for the log, nothing asserted on them.
+bench/start_latency.sh
+
 # At -O1 with assertions kept: fast enough for the fuzzers, close enough to
 # the source for the sanitizers' reports.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \

@@ -108,7 +108,7 @@ int FolioMain(int argc, char** argv) {
     if (!setup) return Fail(error, kStatusUsage);
     // Modules are looked for where the build or the install put them, from
     // wherever the binary is; each is opened only when its part is needed.
-    SharedModuleLoader modules(FolioModuleFolders());
+    SharedModuleLoader modules(FolioModuleFolders(), FolioModulePackages());
     // The book is read before any window opens: a book that cannot be opened
     // ends the run with nothing opened or written...
     const std::optional<std::filesystem::path> sample_book =

@@ -50,7 +50,7 @@ int RunCheckCommand(const CommandLine& options, const std::filesystem::path& sta
     return kStatusUsage;
   }
   // Nothing of an archive's book is written back, so no state folder.
-  SharedModuleLoader modules(FolioModuleFolders());
+  SharedModuleLoader modules(FolioModuleFolders(), FolioModulePackages());
   OpenedBook book =
       OpenBook(setup->book_dir, options.book.value_or("."), setup->book_where, {}, modules);
   if (!book.files) {

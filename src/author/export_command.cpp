@@ -60,7 +60,7 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
   std::string error;
   const std::optional<RunSetup> setup = RunSetupFromOptions(options, start_dir, error);
   if (!setup) return FailWith(err, error, kStatusUsage);
-  SharedModuleLoader modules(FolioModuleFolders());
+  SharedModuleLoader modules(FolioModuleFolders(), FolioModulePackages());
   // The PDF's maker is found before the book is read, so that a run that
   // cannot make it reads and writes nothing.
   const PdfModule* pdf_module = nullptr;

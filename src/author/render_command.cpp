@@ -53,7 +53,7 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
   const std::optional<RunSetup> setup = RunSetupFromOptions(options, start_dir, error);
   if (!setup) return FailWith(err, error, kStatusUsage);
   // Nothing of the book is written, so no state folder.
-  SharedModuleLoader modules(FolioModuleFolders());
+  SharedModuleLoader modules(FolioModuleFolders(), FolioModulePackages());
   OpenedBook book =
       OpenBook(setup->book_dir, options.book.value_or("."), setup->book_where, {}, modules);
   if (!book.files) return FailWith(err, book.error, book.status);

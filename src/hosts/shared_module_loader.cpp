@@ -18,8 +18,9 @@ std::string LastLoaderError() {
 
 }  // namespace
 
-SharedModuleLoader::SharedModuleLoader(std::vector<std::filesystem::path> folders)
-    : folders_(std::move(folders)) {}
+SharedModuleLoader::SharedModuleLoader(std::vector<std::filesystem::path> folders,
+                                       ModulePackages packages)
+    : folders_(std::move(folders)), packages_(std::move(packages)) {}
 
 void* SharedModuleLoader::Open(const std::string& module, std::string& error) {
   if (const auto found = opened_.find(module); found != opened_.end()) return found->second;
@@ -36,7 +37,12 @@ void* SharedModuleLoader::Open(const std::string& module, std::string& error) {
     // A module that is there but cannot be loaded (a library of its own
     // missing) is reported as such, not passed over for another folder.
     std::error_code absent;
-    if (std::filesystem::exists(path, absent)) break;
+    if (std::filesystem::exists(path, absent)) {
+      if (const auto named = packages_.find(module); named != packages_.end()) {
+        error += "; install the packages " + named->second;
+      }
+      break;
+    }
   }
   return nullptr;
 }

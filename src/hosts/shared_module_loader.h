@@ -10,11 +10,18 @@
 
 namespace folio {
 
+// The system's packages that hold a module's own libraries, by module
+// ("folio-window": "libsdl2-2.0-0 libx11-6").
+using ModulePackages = std::map<std::string, std::string, std::less<>>;
+
 // Modules as shared libraries ("folio-window.so"), opened with the system's
-// dynamic loader from the first of `folders` that holds them.
+// dynamic loader from the first of `folders` that holds them. A module that
+// is there and lacks a library of its own (a package installed without what
+// it recommends) names the packages of `packages` that bring them.
 class SharedModuleLoader : public ModuleLoader {
  public:
-  explicit SharedModuleLoader(std::vector<std::filesystem::path> folders);
+  explicit SharedModuleLoader(std::vector<std::filesystem::path> folders,
+                              ModulePackages packages = {});
 
   void* FindEntry(const std::string& module, const std::string& entry, std::string& error) override;
 
@@ -22,6 +29,7 @@ class SharedModuleLoader : public ModuleLoader {
   void* Open(const std::string& module, std::string& error);
 
   std::vector<std::filesystem::path> folders_;
+  ModulePackages packages_;
   // Opened modules are never closed: objects they made (a window host),
   // and handlers their libraries registered, may outlive this loader.
   std::map<std::string, void*, std::less<>> opened_;

@@ -15,21 +15,29 @@ constexpr Uint16 kBufferFrames = 512;
 }  // namespace
 
 SpeakerOutput::SpeakerOutput() {
-  {
-    const QuietStderr quiet;
-    available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  }
-  if (available_) Open();
+  // Looking for a sound server or card says nothing on standard error, and
+  // may not silence it: the viewer's thread may be writing there meanwhile.
+  // Opening the device, which does complain, stays on the viewer's thread.
+  starting_ = std::async(std::launch::async,
+                         [this] { available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
 }
 
 SpeakerOutput::~SpeakerOutput() {
+  if (starting_.valid()) starting_.wait();
   Close();
   if (available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SpeakerOutput::Started(Clock::time_point deadline) {
+  if (!starting_.valid()) return true;
+  if (starting_.wait_until(deadline) != std::future_status::ready) return false;
+  starting_.get();
+  return true;
+}
+
 bool SpeakerOutput::Open() {
   if (device_ != 0) return true;
-  if (!available_) return false;
+  if (!Started(Clock::now() + kStartPatience) || !available_) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_S16SYS;

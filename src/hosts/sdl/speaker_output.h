@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,9 @@ namespace folio {
 // the viewer waits for a key is closed, so that its feeding thread does not
 // wake the machine a hundred times a second, and opened again at the next
 // tone.
+// Sound starts on a thread of its own (the sound servers and cards looked
+// for), so that the window's first picture does not wait for it; the first
+// tone does, and opens the device.
 class SpeakerOutput {
  public:
   using Clock = std::chrono::steady_clock;
@@ -38,16 +42,21 @@ class SpeakerOutput {
   static constexpr std::chrono::seconds kIdleBeforeClose{2};
   static constexpr int kBeepHz = 1760;
   static constexpr double kBeepSeconds = 0.08;
+  // How long a tone waits for sound to start; past that it goes unheard.
+  static constexpr std::chrono::seconds kStartPatience{3};
 
+  // Whether sound has started (or failed to), waiting for it until `deadline`.
+  bool Started(Clock::time_point deadline);
   bool Open();
   void Close();
   bool GeneratorSilent();
   static void Feed(void* self, Uint8* stream, int length);
 
-  bool available_ = false;  // the audio subsystem started
+  bool available_ = false;  // the audio subsystem started; the starting thread's until it ends
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<ToneGenerator> generator_;  // touched by the device thread under its lock
   Clock::time_point silent_since_{};
+  std::future<void> starting_;  // until its end has been seen
 };
 
 }  // namespace folio

@@ -9,6 +9,16 @@
 
 namespace folio {
 
+namespace {
+
+// The picture has no transparent pixel: copied, not blended (a texture
+// with alpha is blended unless told), it looks the same, and the software
+// renderer spares a blend, and a scaled copy the size of the window made
+// and thrown away, on every present.
+void Opaque(SDL_Texture* texture) { SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE); }
+
+}  // namespace
+
 WindowRenderer::~WindowRenderer() {
   if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
   if (source_ != nullptr) SDL_DestroyTexture(source_);
@@ -44,6 +54,7 @@ SDL_Texture* WindowRenderer::SourceFor(const ScreenPicture& picture) {
   source_width_ = picture.Width();
   source_height_ = picture.Height();
   SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
+  Opaque(source_);
   return source_;
 }
 
@@ -62,6 +73,7 @@ SDL_Texture* WindowRenderer::EnlargedFor(int source_width, int source_height, in
   enlarged_width_ = width;
   enlarged_height_ = height;
   SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  Opaque(enlarged_);
   return enlarged_;
 }
 
@@ -136,8 +148,12 @@ void WindowRenderer::Draw(const ScreenPicture& picture, bool changed, bool whole
     SDL_RenderCopy(renderer_, shown, nullptr, &target);
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Black shows only beside the picture: a picture that fills the window
+    // covers all of it.
+    if (target.w != output_width || target.h != output_height) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopy(renderer_, shown, nullptr, &target);
   }
   last_target_ = target;
