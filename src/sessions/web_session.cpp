@@ -19,7 +19,7 @@ int RunWebSession(Host& host, std::filesystem::path book, Printer& printer,
     OpenedBook opened = OpenCheckedBook(book, state_folder, modules, /*read_only_folder=*/true);
     if (!opened.files) {
       try {
-        book = WaitForBook(host, opened.error, sample_book);
+        book = WaitForBook(host, ShelfScreen(opened.error, {}, sample_book)).path;
       } catch (const ProgramExit& ending) {
         return ending.Status();
       }

@@ -98,8 +98,10 @@ TEST(BookWatchTest, EachBookDroppedOntoTheWindowIsWatchedInTurn) {
   OpenedBook book = OpenCheckedBook(first.Path(), state.Path(), modules);
   watch.Follow(book);
   MemoryPrinter printer;
-  const int status = RunWindowSession(host, std::move(book.files), printer, {}, state.Path(),
-                                      modules, std::nullopt, out, err, &watch);
+  const int status =
+      RunWindowSession(host, std::move(book), BookChoice{first.Path(), std::nullopt, false}, printer, {},
+                       WindowSessionPlaces{state.Path(), std::nullopt, nullptr, &watch}, modules,
+                       out, err);
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(host.watched_folders, (std::vector<fs::path>{first.Path(), second.Path()}));
   EXPECT_EQ(err.str(), "");

@@ -48,18 +48,17 @@ MemoryModuleLoader ArchiveModuleLinkedIn() {
 Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state,
                    ModuleLoader& modules,
                    const std::optional<fs::path>& sample_book = std::nullopt) {
-  std::unique_ptr<BookFiles> files;
+  OpenedBook opened;
   if (!book.empty()) {
-    OpenedBook opened = OpenCheckedBook(book, state, modules);
+    opened = OpenCheckedBook(book, state, modules);
     EXPECT_TRUE(opened.files) << opened.error;
-    files = std::move(opened.files);
   }
   MemoryPrinter printer;
   std::ostringstream out;
   std::ostringstream err;
   Session session;
-  session.status =
-      RunWindowSession(host, std::move(files), printer, {}, state, modules, sample_book, out, err);
+  session.status = RunWindowSession(host, std::move(opened), BookChoice{book, std::nullopt, false}, printer, {},
+                                    WindowSessionPlaces{state, sample_book, nullptr, nullptr}, modules, out, err);
   session.out = out.str();
   session.err = err.str();
   return session;
