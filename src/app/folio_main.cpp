@@ -15,6 +15,7 @@
 #include "author/export_command.h"
 #include "author/new_command.h"
 #include "author/render_command.h"
+#include "author/watch_hints.h"
 #include "hosts/shared_module_loader.h"
 #include "hosts/window_module.h"
 #include "pc/headless_host.h"
@@ -23,7 +24,9 @@
 #include "sessions/exit_statuses.h"
 #include "sessions/folio_modules.h"
 #include "sessions/installed_book.h"
+#include "sessions/desktop_printer.h"
 #include "sessions/open_book.h"
+#include "sessions/print_notice.h"
 #include "sessions/reading_shelf.h"
 #include "sessions/run_pc.h"
 #include "sessions/run_printer.h"
@@ -117,7 +120,10 @@ int FolioMain(int argc, char** argv) {
     // The book is read before any window opens: a book that cannot be opened
     // ends a headless run with nothing opened or written.
     OpenedBook book;
-    if (setup->book_problem.empty()) {
+    if (parsed.options.choose) {
+      // The reader names the book on the start screen.
+      book.status = kStatusNoInput;
+    } else if (setup->book_problem.empty()) {
       book = OpenBook(setup->book_dir, parsed.options.book.value_or("."), setup->book_where,
                       StateFolder(), modules,
                       sample_book && IsSameFolder(setup->book_dir, *sample_book));
@@ -144,9 +150,21 @@ int FolioMain(int argc, char** argv) {
       }
     }
 
-    const std::unique_ptr<Printer> printer =
-        MakeRunPrinter(setup->printer_path, setup->printer_name, modules, error);
-    if (!printer) return Fail(error, kStatusUnavailable);
+    // A desktop launch prints each book to a PDF of its name where the
+    // reader keeps documents; a terminal's, to lpt1.prn where it started.
+    std::unique_ptr<PrinterPerBook> per_book;
+    std::unique_ptr<Printer> printer;
+    if (window && parsed.options.desktop && !parsed.options.printer) {
+      per_book = std::make_unique<PrinterPerBook>(
+          DocumentsFolder(), [&modules, &error](const std::filesystem::path& file) {
+            return MakeRunPrinter(file, file.string(), modules, error);
+          });
+      if (!per_book->ForBook(book.files ? book.name : "folio"))
+        return Fail(error, kStatusUnavailable);
+    } else {
+      printer = MakeRunPrinter(setup->printer_path, setup->printer_name, modules, error);
+      if (!printer) return Fail(error, kStatusUnavailable);
+    }
     if (!window) {
       HeadlessHost host;
       return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
@@ -164,16 +182,25 @@ int FolioMain(int argc, char** argv) {
     if (!book.error.empty()) std::cerr << "folio: " << book.error << '\n' << std::flush;
     std::optional<BookWatch> watch;
     if (parsed.options.watch) {
-      watch.emplace(*host, std::cerr);
+      // The page on screen's first mistake, as folio check finds it, in the
+      // title: a blank page is not left to explain itself.
+      watch.emplace(*host, std::cerr, &FirstErrorHint);
       if (book.files) watch->Follow(book);
     }
     const std::filesystem::path state_folder = StateFolder();
     const std::unique_ptr<BookFiles> shelf =
         state_folder.empty() ? nullptr : ShelfStore(state_folder);
-    const WindowSessionPlaces places{state_folder, sample_book, shelf.get(),
-                                     watch ? &*watch : nullptr};
+    WindowSessionPlaces places{state_folder, sample_book, shelf.get(), watch ? &*watch : nullptr,
+                               nullptr, parsed.options.choose};
+    if (per_book) places.book_opened = [&](const std::string& name) { per_book->ForBook(name); };
+    // The title says where each print-out went.
+    NoticedPrinter noticed(per_book ? static_cast<Printer&>(*per_book) : *printer, *host,
+                           [&]() -> std::string {
+                             if (per_book) return per_book->File().string();
+                             return setup->printer_path.lexically_normal().string();
+                           });
     BookChoice chosen{setup->book_dir, std::nullopt, false};
-    return RunWindowSession(*host, std::move(book), std::move(chosen), *printer, setup->pc, places,
+    return RunWindowSession(*host, std::move(book), std::move(chosen), noticed, setup->pc, places,
                             modules, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);

@@ -152,6 +152,7 @@ BookChoice WaitForBook(Host& host, const StartScreen& screen) {
   const std::size_t items = std::min(screen.items.size(), kStartScreenItems);
   std::size_t highlighted = 0;
   std::optional<std::string> typed;
+  if (screen.asking) typed.emplace();
   Display display;
   display.mode = VideoMode::kText;
   for (;;) {

@@ -34,6 +34,7 @@ struct StartScreen {
   std::string problem;
   std::string heading;
   std::vector<StartScreenItem> items;
+  bool asking = false;  // the path prompt open from the start
 };
 
 // The most items the list shows; the rest are left out.

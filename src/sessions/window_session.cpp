@@ -46,11 +46,14 @@ int RunWindowSession(Host& host, OpenedBook first, BookChoice chosen, Printer& p
                      std::ostream& out, std::ostream& err) {
   setup.watch = places.watch;
   OpenedBook opened = std::move(first);
+  bool ask = places.ask_first;
   for (;;) {
     BookChoice next;
     if (!opened.files) {
+      StartScreen screen = ScreenFor(opened, chosen, places);
+      screen.asking = std::exchange(ask, false);
       try {
-        next = WaitForBook(host, ScreenFor(opened, chosen, places));
+        next = WaitForBook(host, screen);
       } catch (const CtrlBreakExit& ending) {
         return ending.Status();
       } catch (const ProgramExit&) {
@@ -79,6 +82,7 @@ int RunWindowSession(Host& host, OpenedBook first, BookChoice chosen, Printer& p
     opened = OpenCheckedBook(next.path, places.state_folder, modules, sample, next.folder);
     chosen = std::move(next);
     host.NameBook(opened.files ? opened.title : kNoBookTitle);
+    if (opened.files && places.book_opened) places.book_opened(opened.name);
     if (places.watch != nullptr) {
       if (opened.files) {
         places.watch->Follow(opened);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "pc/book_files.h"
 #include "pc/host.h"
@@ -22,6 +24,10 @@ struct WindowSessionPlaces {
   std::optional<std::filesystem::path> sample_book;
   BookFiles* shelf = nullptr;  // the books read before (ShelfStore); none kept when null
   BookWatch* watch = nullptr;  // --watch
+  // Told the name of each book opened after the first (a desktop launch
+  // prints each book to a file of its name).
+  std::function<void(const std::string& name)> book_opened;
+  bool ask_first = false;  // the first start screen asks for a path (--choose)
 };
 
 // A run in a window: reads `first`, the book `chosen` names, or shows the

@@ -25,7 +25,9 @@
 #include <thread>
 #include <vector>
 
+#include "sessions/reading_shelf.h"
 #include "sessions/start_screen.h"
+#include "books/book_shelf.h"
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
 #include "pc/display.h"
@@ -322,12 +324,15 @@ class WindowTest : public ::testing::Test {
     // which the tests compare.
     std::string leak_options =
         "suppressions=" + (work_ / "lsan.supp").string() + ":print_suppressions=0";
-    std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy"};
+    // The reader's own state folder (positions, the shelf) is never touched.
+    std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy",
+                                 "XDG_STATE_HOME=" + state_home_.Path().string()};
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string_view text(*entry);
       if (text.starts_with("LSAN_OPTIONS=")) {
         leak_options = std::string(text.substr(13)) + ":" + leak_options;
-      } else if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=")) {
+      } else if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=") &&
+                 !text.starts_with("XDG_STATE_HOME=")) {
         env.emplace_back(text);
       }
     }
@@ -477,9 +482,17 @@ class WindowTest : public ::testing::Test {
 #endif
   }
 
+  // Waits for folio to end by itself: its status.
+  std::optional<int> WaitForEnd() {
+    const std::optional<int> status = WaitForExit(folio_, kPatience);
+    if (status) folio_ = 0;
+    return status;
+  }
+
   std::unique_ptr<VirtualDisplay> x_server_;
   TempDir book_;
   TempDir work_;
+  TempDir state_home_;
   pid_t folio_ = 0;
   std::string window_;
 };
@@ -700,6 +713,81 @@ TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(work_.Read("stdout"), "");
   EXPECT_EQ(work_.Read("stderr"), "");
+}
+
+// A book that cannot be opened is explained on the start screen in the
+// words of a run without a window, which standard error also gets; closing
+// it ends with the status such a run has.
+TEST_F(WindowTest, ABookThatCannotBeOpenedIsExplainedOnTheStartScreen) {
+  work_.Write("notes.txt", "hello");
+  work_.Write("broken.zip", "PK\x03\x04 not really");
+  fs::create_directories(work_ / "empty");
+  for (const char* book : {"gone.zip", "notes.txt", "broken.zip", "empty"}) {
+    const RunResult reference =
+        HeadlessRun{.book = work_ / book, .keys = "q"}.Run(work_.Path());
+    ASSERT_TRUE(reference.err.starts_with("folio: ") && reference.err.ends_with("\n"))
+        << reference.err;
+    ASSERT_NE(reference.status, 0) << book;
+    StartFolioWith({FOLIO_BINARY, "--book", (work_ / book).string()}, work_.Path());
+    TextConsole expected;
+    WriteStartScreen(StartScreen{reference.err.substr(7, reference.err.size() - 8), "", {}}, 0,
+                     std::nullopt, expected);
+    WaitForText(expected);
+    EXPECT_EQ(Title(), "folio") << book;
+    Press("Escape");
+    const std::optional<int> status = WaitForEnd();
+    ASSERT_TRUE(status.has_value()) << "folio did not end";
+    EXPECT_EQ(*status, reference.status) << book;
+    EXPECT_EQ(work_.Read("stderr"), reference.err) << book;
+  }
+}
+
+// A book read and left is on the start screen's shelf with its page, and
+// Enter takes the reader back to that page as R would.
+TEST_F(WindowTest, TheStartScreenListsABookReadBeforeAndEnterOpensItAtItsPage) {
+  StartFolio();
+  WaitForPage(0);
+  Press("Down Down Escape");
+  const std::optional<int> quit = WaitForEnd();
+  ASSERT_EQ(quit, 0) << work_.Read("stderr");
+
+  StartFolioWith({FOLIO_BINARY}, work_.Path());
+  const std::unique_ptr<BookFiles> shelf = ShelfStore(state_home_ / "folio");
+  const std::vector<ShelfBook> books = LoadShelf(*shelf);
+  ASSERT_EQ(books.size(), 1u);
+  EXPECT_EQ(books[0], (ShelfBook{book_.Path().string(), "", 2}));
+  TextConsole expected;
+  WriteStartScreen(ShelfScreen("", ShelfItems(books), std::nullopt), 0, std::nullopt, expected);
+  WaitForText(expected);
+  Press("Return");
+  WaitForPage(2);
+  EXPECT_EQ(Title(), "folio - " + book_.Path().filename().string());
+}
+
+// A zip with two books offers both; the one chosen is read.
+TEST_F(WindowTest, AZipWithTwoBooksOffersBoth) {
+  TempDir books;
+  WriteTestBook(books / "A");
+  WriteTestBook(books / "B");
+  books.Write("B/0", MarkedPage(7, "B"));
+  Shell(books.Path(), "zip -qr " + (work_ / "two.zip").string() + " A B");
+  const RunResult reference = HeadlessRun{.book = work_ / "two.zip", .keys = "q"}.Run();
+  ASSERT_EQ(reference.status, 64) << reference.err;
+
+  StartFolioWith({FOLIO_BINARY, "--book", (work_ / "two.zip").string()}, work_.Path());
+  StartScreen offered{reference.err.substr(7, reference.err.size() - 8),
+                      "Choose one of its books:",
+                      {{"A/", {}}, {"B/", {}}}};
+  TextConsole expected;
+  WriteStartScreen(offered, 0, std::nullopt, expected);
+  WaitForText(expected);
+  Press("Down");
+  TextConsole second;
+  WriteStartScreen(offered, 1, std::nullopt, second);
+  WaitForText(second);
+  Press("Return");
+  WaitForPage(7);
+  EXPECT_EQ(Title(), "folio - two.zip/B");
 }
 
 // Installed as the package installs it, then moved elsewhere: the start
