@@ -21,10 +21,10 @@
 #include "pc/headless_host.h"
 #include "sessions/book_refusal.h"
 #include "sessions/book_watch.h"
+#include "sessions/desktop_printer.h"
 #include "sessions/exit_statuses.h"
 #include "sessions/folio_modules.h"
 #include "sessions/installed_book.h"
-#include "sessions/desktop_printer.h"
 #include "sessions/open_book.h"
 #include "sessions/print_notice.h"
 #include "sessions/reading_shelf.h"
@@ -190,8 +190,9 @@ int FolioMain(int argc, char** argv) {
     const std::filesystem::path state_folder = StateFolder();
     const std::unique_ptr<BookFiles> shelf =
         state_folder.empty() ? nullptr : ShelfStore(state_folder);
-    WindowSessionPlaces places{state_folder, sample_book, shelf.get(), watch ? &*watch : nullptr,
-                               nullptr, parsed.options.choose};
+    WindowSessionPlaces places{state_folder, sample_book,
+                               shelf.get(),  watch ? &*watch : nullptr,
+                               nullptr,      parsed.options.choose};
     if (per_book) places.book_opened = [&](const std::string& name) { per_book->ForBook(name); };
     // The title says where each print-out went.
     NoticedPrinter noticed(per_book ? static_cast<Printer&>(*per_book) : *printer, *host,

@@ -64,8 +64,7 @@ std::vector<ShelfBook> ParseShelf(std::string_view bytes) {
     std::string_view page;
     std::string_view folder;
     ShelfBook book;
-    if (!TakeField(line, page) || !TakeField(line, folder) || !ParsePage(page, book.page))
-      continue;
+    if (!TakeField(line, page) || !TakeField(line, folder) || !ParsePage(page, book.page)) continue;
     book.folder = folder;
     book.path = line;
     const bool again = std::any_of(books.begin(), books.end(), [&](const ShelfBook& kept) {

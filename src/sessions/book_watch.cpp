@@ -62,14 +62,14 @@ void BookWatch::Shown(std::string_view file) {
   std::string bytes;
   std::string hint;
   if (files_->Read(file, bytes).code == 0) hint = hints_(file, bytes);
-  // Told once, as an editor's save can show the same page again and again.
   if (hint == hint_) return;
   hint_ = hint;
   if (hint_.empty()) {
     host_.NameBook(title_);
     return;
   }
-  err_ << "folio: " << hint_ << '\n' << std::flush;
+  // Said once, however often the page is shown again or saved unchanged.
+  if (told_.insert(hint_).second) err_ << "folio: " << hint_ << '\n' << std::flush;
   host_.NameBook(title_ + " - " + hint_);
 }
 

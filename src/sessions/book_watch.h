@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,9 +44,10 @@ class BookWatch final : public WatchReport {
   std::ostream& err_;
   HintFinder hints_;
   const BookFiles* files_ = nullptr;  // the book followed
-  std::string title_;    // the window's title while nothing fails
-  std::string failure_;  // what the title names; empty when nothing fails
-  std::string hint_;     // the mistake the title names; empty when none
+  std::string title_;                 // the window's title while nothing fails
+  std::string failure_;               // what the title names; empty when nothing fails
+  std::string hint_;                  // the mistake the title names; empty when none
+  std::set<std::string> told_;        // the mistakes said on `err_` already
 };
 
 }  // namespace folio

@@ -48,8 +48,8 @@ std::string PdfNameForBook(std::string_view book_name) {
   // One of several books in an archive is named after both: "two-BIKE".
   const std::size_t slash = book_name.find('/');
   std::string name(book_name.substr(0, slash));
-  for (std::string_view suffix : {".zip", ".lzh", ".lha", ".7z", ".tar.gz", ".tgz", ".tar",
-                                  ".iso", ".img", ".ima"}) {
+  for (std::string_view suffix :
+       {".zip", ".lzh", ".lha", ".7z", ".tar.gz", ".tgz", ".tar", ".iso", ".img", ".ima"}) {
     if (CutSuffix(name, suffix)) break;
   }
   if (slash != std::string_view::npos) {

@@ -60,8 +60,8 @@ BookInMemory ReadFolderInMemory(const std::filesystem::path& path) {
   return book;
 }
 
-BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder,
-                              ModuleLoader& modules, const std::optional<std::string>& chosen) {
+BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder, ModuleLoader& modules,
+                              const std::optional<std::string>& chosen) {
   if (folder) return ReadFolderInMemory(path);
   if (HasDiskImageSuffix(path)) {
     DiskImageBook image = ReadDiskImageBook(path, kArchiveBookLimit, chosen);

@@ -30,7 +30,8 @@ std::string WhyNotABook(const std::filesystem::path& path) {
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   const bool named_as_file = HasArchiveSuffix(path) || HasDiskImageSuffix(path);
   if (!std::filesystem::exists(status)) {
-    return named_as_file ? "does not exist" : "is not a readable folder: there is none by that name";
+    return named_as_file ? "does not exist"
+                         : "is not a readable folder: there is none by that name";
   }
   if (std::filesystem::is_directory(status)) {
     if (::access(path.c_str(), R_OK | X_OK) == 0) return {};

@@ -74,7 +74,7 @@ void WriteAt(int row, std::string_view text, TextConsole& console) {
 
 // The last row: the prompt with the end of the typed path, or what the keys
 // do.
-void WriteLastRow(bool items, const std::optional<std::string>& typed_path,
+void WriteLastRow(bool items, bool typed_paths, const std::optional<std::string>& typed_path,
                   TextConsole& console) {
   console.GotoXY(1, TextConsole::kRows);
   if (typed_path) {
@@ -84,6 +84,11 @@ void WriteLastRow(bool items, const std::optional<std::string>& typed_path,
     std::string_view shown = *typed_path;
     if (shown.size() > room) shown.remove_prefix(shown.size() - room);
     console.Write(std::string(kPrompt) + std::string(shown));
+    return;
+  }
+  if (!typed_paths) {
+    console.Write(items ? "Up, Down and Enter open a book; Esc closes folio. "
+                        : "Esc closes folio. ");
     return;
   }
   console.Write(items ? "Up, Down and Enter open a book; O types a path; Esc closes folio. "
@@ -122,7 +127,7 @@ void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
   WriteAt(kHelpRow + 1, ".tar.gz .iso) or floppy image (.img .ima) onto this window,", console);
   WriteAt(kHelpRow + 2, "or start folio with it: folio BOOK (folio --help lists the options)",
           console);
-  WriteLastRow(!screen.items.empty(), typed_path, console);
+  WriteLastRow(!screen.items.empty(), screen.typed_paths, typed_path, console);
 }
 
 StartScreen ShelfScreen(std::string problem, std::vector<StartScreenItem> shelf,
@@ -174,7 +179,7 @@ BookChoice WaitForBook(Host& host, const StartScreen& screen) {
         continue;
       }
       if (key == Key::Char(kEscKey)) throw QuitExit();
-      if (key == Key::Char('o') || key == Key::Char('O')) typed.emplace();
+      if (screen.typed_paths && (key == Key::Char('o') || key == Key::Char('O'))) typed.emplace();
       if (items == 0) continue;
       if (key == Key::Extended(kUpScan)) highlighted = (highlighted + items - 1) % items;
       if (key == Key::Extended(kDownScan)) highlighted = (highlighted + 1) % items;

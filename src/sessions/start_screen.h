@@ -34,7 +34,8 @@ struct StartScreen {
   std::string problem;
   std::string heading;
   std::vector<StartScreenItem> items;
-  bool asking = false;  // the path prompt open from the start
+  bool asking = false;      // the path prompt open from the start
+  bool typed_paths = true;  // O types a path (a browser has no paths to type)
 };
 
 // The most items the list shows; the rest are left out.

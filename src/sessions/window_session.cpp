@@ -77,8 +77,7 @@ int RunWindowSession(Host& host, OpenedBook first, BookChoice chosen, Printer& p
       setup.append_events = true;
     }
     // The installed sample book is read, never written.
-    const bool sample =
-        places.sample_book && IsSameFolder(next.path, *places.sample_book);
+    const bool sample = places.sample_book && IsSameFolder(next.path, *places.sample_book);
     opened = OpenCheckedBook(next.path, places.state_folder, modules, sample, next.folder);
     chosen = std::move(next);
     host.NameBook(opened.files ? opened.title : kNoBookTitle);

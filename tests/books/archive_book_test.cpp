@@ -146,8 +146,8 @@ TEST(ArchiveRootChoice, OneOfSeveralBooksIsChosenByItsFolder) {
       {"a/0", "A0"}, {"a/help", "AH"}, {"b/0", "B0"}, {"0", "R0"}};
   const ArchiveBook chosen = BookAmongArchiveFiles(files, std::string("a"));
   EXPECT_EQ(chosen.error, "");
-  EXPECT_EQ(chosen.files, (std::map<std::string, std::string, std::less<>>{{"0", "A0"},
-                                                                             {"help", "AH"}}));
+  EXPECT_EQ(chosen.files,
+            (std::map<std::string, std::string, std::less<>>{{"0", "A0"}, {"help", "AH"}}));
   EXPECT_EQ(BookAmongArchiveFiles(files).books, all);
 }
 

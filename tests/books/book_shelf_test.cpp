@@ -15,9 +15,8 @@ namespace {
 using Shelf = std::vector<ShelfBook>;
 
 TEST(BookShelf, ReadsBackWhatItWrites) {
-  const Shelf shelf{{"/home/r/bike.zip", "", 12},
-                    {"/home/r/two.zip", "BIKE", 0},
-                    {"/books/new book", "", -1}};
+  const Shelf shelf{
+      {"/home/r/bike.zip", "", 12}, {"/home/r/two.zip", "BIKE", 0}, {"/books/new book", "", -1}};
   const std::string file = FormatShelf(shelf);
   EXPECT_EQ(file,
             "folio shelf 1\n12\t\t/home/r/bike.zip\n0\tBIKE\t/home/r/two.zip\n-\t\t/books/new "
@@ -46,7 +45,8 @@ TEST(BookShelf, PassesOverLinesItDidNotWrite) {
       {"a tab in the path", head + "7\t\t/a\tb\n", {}},
       {"a last line cut short", head + "7\t\t/a\n8\t\t/b", {{"/a", "", 7}}},
       {"CR LF line ends", head + "7\t\t/a\r\n", {}},
-      {"the same book twice", head + "7\t\t/a\n8\t\t/a\n9\tx\t/a\n",
+      {"the same book twice",
+       head + "7\t\t/a\n8\t\t/a\n9\tx\t/a\n",
        {{"/a", "", 7}, {"/a", "x", 9}}},
       {"a path too long", head + "7\t\t/" + std::string(kShelfPathLimit, 'a') + "\n", {}},
   };
@@ -63,9 +63,9 @@ TEST(BookShelf, KeepsTheLastReadFirstAndNoMoreThanItsBooks) {
   shelf = PutOnShelf(shelf, {"/b6", "", 40});
   ASSERT_EQ(shelf.size(), kShelfBooks);
   EXPECT_EQ(shelf.front(), (ShelfBook{"/b6", "", 40}));
-  EXPECT_EQ(std::count_if(shelf.begin(), shelf.end(),
-                          [](const ShelfBook& b) { return b.path == "/b6"; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(shelf.begin(), shelf.end(), [](const ShelfBook& b) { return b.path == "/b6"; }),
+      1);
   // What the shelf cannot keep leaves it as it was.
   EXPECT_EQ(PutOnShelf(shelf, {"relative", "", 1}), shelf);
   EXPECT_EQ(PutOnShelf(shelf, {"/a\nb", "", 1}), shelf);

@@ -25,28 +25,29 @@
 #include <thread>
 #include <vector>
 
-#include "sessions/reading_shelf.h"
-#include "sessions/start_screen.h"
+#include "author/watch_hints.h"
 #include "books/book_shelf.h"
-#include "pc/book_dropped.h"
-#include "pc/book_file_changed.h"
-#include "pc/display.h"
-#include "hosts/fatal_screen.h"
 #include "books/folder_book_files.h"
-#include "pc/key_script.h"
-#include "support/memory_folder_watch.h"
-#include "pc/memory_printer.h"
-#include "pc/pc.h"
-#include "pc/runtime_error.h"
+#include "hosts/fatal_screen.h"
 #include "hosts/sdl/window_host.h"
 #include "hosts/speech.h"
 #include "hosts/window/screen_picture.h"
 #include "hosts/window_speech.h"
 #include "hosts/words_in_reading_order.h"
+#include "pc/book_dropped.h"
+#include "pc/book_file_changed.h"
+#include "pc/display.h"
+#include "pc/key_script.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
+#include "pc/runtime_error.h"
+#include "sessions/reading_shelf.h"
+#include "sessions/start_screen.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 #include "support/install_tree.h"
+#include "support/memory_folder_watch.h"
 #include "support/memory_pc.h"
 #include "support/sample_book_copies.h"
 
@@ -337,6 +338,12 @@ class WindowTest : public ::testing::Test {
       }
     }
     env.push_back("LSAN_OPTIONS=" + leak_options);
+    // A test's own settings win over those inherited.
+    for (const std::string& setting : extra_env_) {
+      const std::string name = setting.substr(0, setting.find('=') + 1);
+      std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+      env.push_back(setting);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -493,6 +500,7 @@ class WindowTest : public ::testing::Test {
   TempDir book_;
   TempDir work_;
   TempDir state_home_;
+  std::vector<std::string> extra_env_;  // NAME=value, for the next start
   pid_t folio_ = 0;
   std::string window_;
 };
@@ -723,8 +731,7 @@ TEST_F(WindowTest, ABookThatCannotBeOpenedIsExplainedOnTheStartScreen) {
   work_.Write("broken.zip", "PK\x03\x04 not really");
   fs::create_directories(work_ / "empty");
   for (const char* book : {"gone.zip", "notes.txt", "broken.zip", "empty"}) {
-    const RunResult reference =
-        HeadlessRun{.book = work_ / book, .keys = "q"}.Run(work_.Path());
+    const RunResult reference = HeadlessRun{.book = work_ / book, .keys = "q"}.Run(work_.Path());
     ASSERT_TRUE(reference.err.starts_with("folio: ") && reference.err.ends_with("\n"))
         << reference.err;
     ASSERT_NE(reference.status, 0) << book;
@@ -767,6 +774,8 @@ TEST_F(WindowTest, TheStartScreenListsABookReadBeforeAndEnterOpensItAtItsPage) {
 // A zip with two books offers both; the one chosen is read.
 TEST_F(WindowTest, AZipWithTwoBooksOffersBoth) {
   TempDir books;
+  fs::create_directories(books / "A");
+  fs::create_directories(books / "B");
   WriteTestBook(books / "A");
   WriteTestBook(books / "B");
   books.Write("B/0", MarkedPage(7, "B"));
@@ -788,6 +797,56 @@ TEST_F(WindowTest, AZipWithTwoBooksOffersBoth) {
   Press("Return");
   WaitForPage(7);
   EXPECT_EQ(Title(), "folio - two.zip/B");
+}
+
+// Started by the desktop, folio prints to a PDF named after the book in
+// the documents folder, and the title says so for a while.
+TEST_F(WindowTest, ADesktopLaunchPrintsToAPdfInTheDocumentsFolderAndTheTitleSaysSo) {
+  TempDir home;
+  fs::create_directories(home / ".config");
+  home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+  fs::create_directories(home / "Papers");
+  extra_env_ = {"HOME=" + home.Path().string(), "XDG_CONFIG_HOME=" + (home / ".config").string()};
+  StartFolio({"--desktop"});
+  WaitForPage(0);
+  const std::string title = Title();
+  Press("g 1 4 Return p y");
+  const fs::path pdf = home / "Papers" / (book_.Path().filename().string() + ".pdf");
+  WaitForTitle(title + " - printed to " + pdf.string());
+  EXPECT_TRUE(fs::is_regular_file(pdf));
+  EXPECT_EQ(ReadFileBytes(pdf).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(work_ / "lpt1.prn"));
+  // The notice goes; the title is the book's again.
+  WaitForTitle(title);
+}
+
+// With --watch, a page left blank by its LF line ends names its first
+// mistake in the title and once on standard error; the picture stays the
+// viewer's.
+TEST_F(WindowTest, WatchNamesThePagesFirstErrorInTheTitle) {
+  const std::string lf_page = "* 10/10/page one\n";
+  book_.Write("1", lf_page);
+  TempDir shots;
+  const RunResult reference =
+      HeadlessRun{.book = book_.Path(), .keys = "{Down}", .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const std::string hint = FirstErrorHint("1", lf_page);
+  ASSERT_NE(hint.find("error: "), std::string::npos) << hint;
+
+  StartFolio({"--watch"});
+  WaitForPage(0);
+  const std::string title = Title();
+  Press("Down");
+  WaitForPicture(0, 0, ReadPngShot(shots / "final.png"));
+  WaitForTitle(title + " - " + hint);
+  Press("Up Down");
+  WaitForTitle(title + " - " + hint);
+  // Mended, the title is the book's again.
+  book_.Write("1", MarkedPage(1, "MENDED"));
+  WaitForTitle(title);
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(work_.Read("stderr"), "folio: " + hint + "\n");
 }
 
 // Installed as the package installs it, then moved elsewhere: the start

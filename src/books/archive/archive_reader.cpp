@@ -125,8 +125,7 @@ ArchiveBook ReadArchiveBook(const std::filesystem::path& path, std::uint64_t lim
                   *kind, limit, chosen);
 }
 
-ArchiveBook ReadArchiveBookFromBytes(std::string_view bytes, ArchiveKind kind,
-                                     std::uint64_t limit,
+ArchiveBook ReadArchiveBookFromBytes(std::string_view bytes, ArchiveKind kind, std::uint64_t limit,
                                      const std::optional<std::string>& chosen) {
   return ReadWith(
       [&](archive* a) { return archive_read_open_memory(a, bytes.data(), bytes.size()); }, kind,

@@ -136,7 +136,9 @@ void WindowLoop::NoteInTitle(const std::string& note, uint32_t ms) {
   ShowTitle();
 }
 
-void WindowLoop::ShowTitle() { platform_->SetTitle(note_.empty() ? title_ : title_ + " - " + note_); }
+void WindowLoop::ShowTitle() {
+  platform_->SetTitle(note_.empty() ? title_ : title_ + " - " + note_);
+}
 
 std::optional<WindowLoop::TimePoint> WindowLoop::NoteEnd(TimePoint now) {
   if (note_.empty()) return std::nullopt;
