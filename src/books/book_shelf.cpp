@@ -26,6 +26,8 @@ bool ParsePage(std::string_view text, int& page) {
     return true;
   }
   if (text.empty() || text.size() > 5 || (text.size() > 1 && text.front() == '0')) return false;
+  // Digits only: from_chars would take a sign.
+  if (text.find_first_not_of("0123456789") != std::string_view::npos) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
   return error == std::errc() && end == text.data() + text.size() && page <= kHighestPage;
 }
