@@ -59,6 +59,7 @@ fuzzers=(
   dom_key_fuzzer:dom_key
   export_fuzzer:page
   inotify_events_fuzzer:inotify_events
+  book_shelf_fuzzer:book_shelf
 )
 
 mkdir -p "$build/findings"

@@ -149,6 +149,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   // A headless run paints each page once, as the script reaches it.
   if (options.watch && options.headless)
     parsed.error = "--watch shows changes in a window, and --headless opens none";
+  if (options.choose && options.headless)
+    parsed.error = "--choose asks for a book in a window, and --headless opens none";
+  if (options.choose && options.book)
+    parsed.error = "--choose asks for the book to open: give no book with it";
   if (options.command == Subcommand::kNew && !options.book)
     parsed.error = "folio new needs the folder to make: folio new DIR";
   if (scale_text) {

@@ -15,15 +15,19 @@
 #include "author/export_command.h"
 #include "author/new_command.h"
 #include "author/render_command.h"
+#include "author/watch_hints.h"
 #include "hosts/shared_module_loader.h"
 #include "hosts/window_module.h"
 #include "pc/headless_host.h"
 #include "sessions/book_refusal.h"
 #include "sessions/book_watch.h"
+#include "sessions/desktop_printer.h"
 #include "sessions/exit_statuses.h"
 #include "sessions/folio_modules.h"
 #include "sessions/installed_book.h"
 #include "sessions/open_book.h"
+#include "sessions/print_notice.h"
+#include "sessions/reading_shelf.h"
 #include "sessions/run_pc.h"
 #include "sessions/run_printer.h"
 #include "sessions/run_setup.h"
@@ -103,35 +107,65 @@ int FolioMain(int argc, char** argv) {
     }
 
     std::string error;
-    const std::optional<RunSetup> setup =
-        RunSetupFromOptions(parsed.options, std::filesystem::current_path(), error);
+    const bool window = !parsed.options.headless;
+    // With a window, a book that cannot be read is shown on its start screen.
+    const std::optional<RunSetup> setup = RunSetupFromOptions(
+        parsed.options, std::filesystem::current_path(), error, /*keep_book_problem=*/window);
     if (!setup) return Fail(error, kStatusUsage);
     // Modules are looked for where the build or the install put them, from
     // wherever the binary is; each is opened only when its part is needed.
     SharedModuleLoader modules(FolioModuleFolders(), FolioModulePackages());
-    // The book is read before any window opens: a book that cannot be opened
-    // ends the run with nothing opened or written...
     const std::optional<std::filesystem::path> sample_book =
         InstalledSampleBook(RunningBinary().parent_path());
-    OpenedBook book = OpenBook(setup->book_dir, parsed.options.book.value_or("."),
-                               setup->book_where, StateFolder(), modules,
-                               sample_book && IsSameFolder(setup->book_dir, *sample_book));
-    if (!book.files) return Fail(book.error, book.status);
-    std::optional<BookRefusal> refusal = CheckBookNames(*book.files);
-    if (refusal) {
-      // ...except a window started where there is no book, as from a
-      // desktop's menu: its start screen says how to open one.
-      const bool start_screen =
-          !parsed.options.headless && !parsed.options.book && refusal->status == kStatusNoInput;
-      if (!start_screen) return Fail(refusal->message, refusal->status);
-      book.files.reset();
+    // The book is read before any window opens: a book that cannot be opened
+    // ends a headless run with nothing opened or written.
+    OpenedBook book;
+    if (parsed.options.choose) {
+      // The reader names the book on the start screen.
+      book.status = kStatusNoInput;
+    } else if (setup->book_problem.empty()) {
+      book = OpenBook(setup->book_dir, parsed.options.book.value_or("."), setup->book_where,
+                      StateFolder(), modules,
+                      sample_book && IsSameFolder(setup->book_dir, *sample_book));
+      if (book.files) {
+        if (const std::optional<BookRefusal> refusal = CheckBookNames(*book.files)) {
+          book.files.reset();
+          book.error = refusal->message;
+          book.status = refusal->status;
+        }
+      }
+    } else {
+      book.error = setup->book_problem;
+      book.status = kStatusUsage;
+    }
+    const std::string refusal = book.files ? "" : book.error;
+    if (!book.files) {
+      if (!window) return Fail(book.error, book.status);
       book.title = "folio";
+      // A window started where there is no book, as from a desktop's menu,
+      // has nothing to explain: its start screen says how to open one.
+      if (!parsed.options.book && book.status == kStatusNoInput) {
+        book.error.clear();
+        book.status = 0;
+      }
     }
 
-    const std::unique_ptr<Printer> printer =
-        MakeRunPrinter(setup->printer_path, setup->printer_name, modules, error);
-    if (!printer) return Fail(error, kStatusUnavailable);
-    if (parsed.options.headless) {
+    // A desktop launch prints each book to a PDF of its name where the
+    // reader keeps documents; a terminal's, to lpt1.prn where it started.
+    std::unique_ptr<PrinterPerBook> per_book;
+    std::unique_ptr<Printer> printer;
+    if (window && parsed.options.desktop && !parsed.options.printer) {
+      per_book = std::make_unique<PrinterPerBook>(
+          DocumentsFolder(), [&modules, &error](const std::filesystem::path& file) {
+            return MakeRunPrinter(file, file.string(), modules, error);
+          });
+      if (!per_book->ForBook(book.files ? book.name : "folio"))
+        return Fail(error, kStatusUnavailable);
+    } else {
+      printer = MakeRunPrinter(setup->printer_path, setup->printer_name, modules, error);
+      if (!printer) return Fail(error, kStatusUnavailable);
+    }
+    if (!window) {
       HeadlessHost host;
       return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
     }
@@ -139,17 +173,36 @@ int FolioMain(int argc, char** argv) {
         OpenWindow(book.title, parsed.options.look,
                    WindowSpeechSetup(parsed.options.speak, modules, std::cerr), modules, error);
     if (!host) {
-      // With no window for the start screen, the line says there is no book.
-      if (refusal) return Fail(refusal->message, refusal->status);
+      // With no window for the start screen, the line says why there is no
+      // book.
+      if (!refusal.empty()) return Fail(refusal, book.status == 0 ? kStatusNoInput : book.status);
       return Fail(error + "; --headless needs none", kStatusUnavailable);
     }
+    // The same words as without a window, for whoever reads standard error.
+    if (!book.error.empty()) std::cerr << "folio: " << book.error << '\n' << std::flush;
     std::optional<BookWatch> watch;
     if (parsed.options.watch) {
-      watch.emplace(*host, std::cerr);
+      // The page on screen's first mistake, as folio check finds it, in the
+      // title: a blank page is not left to explain itself.
+      watch.emplace(*host, std::cerr, &FirstErrorHint);
       if (book.files) watch->Follow(book);
     }
-    return RunWindowSession(*host, std::move(book.files), *printer, setup->pc, StateFolder(),
-                            modules, sample_book, std::cout, std::cerr, watch ? &*watch : nullptr);
+    const std::filesystem::path state_folder = StateFolder();
+    const std::unique_ptr<BookFiles> shelf =
+        state_folder.empty() ? nullptr : ShelfStore(state_folder);
+    WindowSessionPlaces places{state_folder, sample_book,
+                               shelf.get(),  watch ? &*watch : nullptr,
+                               nullptr,      parsed.options.choose};
+    if (per_book) places.book_opened = [&](const std::string& name) { per_book->ForBook(name); };
+    // The title says where each print-out went.
+    NoticedPrinter noticed(per_book ? static_cast<Printer&>(*per_book) : *printer, *host,
+                           [&]() -> std::string {
+                             if (per_book) return per_book->File().string();
+                             return setup->printer_path.lexically_normal().string();
+                           });
+    BookChoice chosen{setup->book_dir, std::nullopt, false};
+    return RunWindowSession(*host, std::move(book), std::move(chosen), noticed, setup->pc, places,
+                            modules, std::cout, std::cerr);
   } catch (const std::exception& failure) {
     return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
   }

@@ -19,7 +19,7 @@ constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
 
-constexpr std::array<OptionSpec, 20> kOptions{{
+constexpr std::array<OptionSpec, 22> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -33,6 +33,8 @@ constexpr std::array<OptionSpec, 20> kOptions{{
     {"--monitor", OptionId::kMonitor, true, kViewer},
     {"--scaling", OptionId::kScaling, true, kViewer},
     {"--speak", OptionId::kSpeak, false, kViewer},
+    {"--desktop", OptionId::kDesktop, false, kViewer},
+    {"--choose", OptionId::kChoose, false, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
     {"--out", OptionId::kOut, true, kRender},
@@ -174,6 +176,10 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.fix;
     case OptionId::kSpeak:
       return &options.speak;
+    case OptionId::kDesktop:
+      return &options.desktop;
+    case OptionId::kChoose:
+      return &options.choose;
     default:
       return nullptr;
   }

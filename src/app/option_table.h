@@ -31,7 +31,9 @@ enum class OptionId {
   kScaling,
   kPdf,
   kHtml,
-  kSpeak
+  kSpeak,
+  kDesktop,
+  kChoose
 };
 
 struct OptionSpec {

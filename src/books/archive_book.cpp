@@ -105,7 +105,8 @@ std::optional<std::vector<std::string>> SafeArchivePath(std::string_view path) {
 }
 
 ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files,
-                              std::string_view root_in_words) {
+                              std::string_view root_in_words,
+                              const std::optional<std::string>& chosen) {
   // Sorted once rather than searched per entry: an archive may hold a
   // hundred thousand folders, each with a page 0.
   std::vector<std::string> holders;
@@ -115,10 +116,14 @@ ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files
   std::sort(holders.begin(), holders.end());
   holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
   if (holders.size() > 1) {
-    return {"", "holds two books, in " + Shown(holders[0], root_in_words) + " and " +
-                    Shown(holders[1], root_in_words)};
+    if (chosen && std::binary_search(holders.begin(), holders.end(), *chosen))
+      return {*chosen, "", {}};
+    std::string error = chosen ? "holds no book in " + Shown(*chosen, root_in_words)
+                               : "holds two books, in " + Shown(holders[0], root_in_words) +
+                                     " and " + Shown(holders[1], root_in_words);
+    return {"", std::move(error), std::move(holders)};
   }
-  return {holders.empty() ? "" : holders.front(), ""};
+  return {holders.empty() ? "" : holders.front(), "", {}};
 }
 
 std::optional<std::string> NameInFolder(const std::vector<std::string>& path,
@@ -132,17 +137,19 @@ std::string JoinArchivePath(const std::vector<std::string>& parts) {
 }
 
 ArchiveBookNames NamesInArchiveBook(const std::vector<std::string_view>& paths,
-                                    std::string_view root_in_words) {
+                                    std::string_view root_in_words,
+                                    const std::optional<std::string>& chosen) {
   std::vector<std::vector<std::string>> files;
   files.reserve(paths.size());
   // A path that could lead out of the book has no parts: it holds no page
   // and lies in no folder.
   for (const std::string_view path : paths)
     files.push_back(SafeArchivePath(path).value_or(std::vector<std::string>{}));
-  const ArchiveRoot root = ChooseArchiveRoot(files, root_in_words);
+  ArchiveRoot root = ChooseArchiveRoot(files, root_in_words, chosen);
   ArchiveBookNames book;
   if (!root.error.empty()) {
     book.error = root.error;
+    book.books = std::move(root.books);
     return book;
   }
   book.names.reserve(files.size());
@@ -162,14 +169,16 @@ ArchiveBookNames NamesInArchiveBookList(std::string_view nul_ended_paths) {
   return NamesInArchiveBook(paths);
 }
 
-ArchiveBook BookAmongArchiveFiles(std::map<std::string, std::string, std::less<>> files) {
+ArchiveBook BookAmongArchiveFiles(std::map<std::string, std::string, std::less<>> files,
+                                  const std::optional<std::string>& chosen) {
   std::vector<std::string_view> paths;
   paths.reserve(files.size());
   for (const auto& [path, bytes] : files) paths.push_back(path);
-  const ArchiveBookNames names = NamesInArchiveBook(paths);
+  ArchiveBookNames names = NamesInArchiveBook(paths, "the archive's root", chosen);
   ArchiveBook book;
   if (!names.error.empty()) {
     book.error = names.error;
+    book.books = std::move(names.books);
     return book;
   }
   std::size_t i = 0;

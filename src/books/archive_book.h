@@ -23,10 +23,12 @@ inline constexpr std::uint64_t kArchiveEntryLimit = 65536;
 
 // A book read out of an archive: the files of its folder by name, or a
 // one-line reason why the archive was refused (corrupt, encrypted, more than
-// the limit unpacked, too many entries, two books).
+// the limit unpacked, too many entries, two books). With two books or more,
+// `books` holds the folder of each, to choose one from.
 struct ArchiveBook {
   std::map<std::string, std::string, std::less<>> files;
   std::string error;
+  std::vector<std::string> books;
 };
 
 // The kinds of archive folio reads, each named by its suffixes.
@@ -54,18 +56,23 @@ bool HasDiskImageSuffix(const std::filesystem::path& path);
 std::optional<std::vector<std::string>> SafeArchivePath(std::string_view path);
 
 // The folder of the archive that is the book, as a path with "/" between
-// its parts ("" for the archive's root), or a one-line error.
+// its parts ("" for the archive's root), or a one-line error; with two
+// books or more, the folders that hold them, sorted.
 struct ArchiveRoot {
   std::string folder;
   std::string error;
+  std::vector<std::string> books;
 };
 
 // The book is the one folder, the root included, that holds page "0"; with
 // none, the root (which then is no book, or one that lacks its first page).
-// `files` holds the safe paths of the archive's files; `root_in_words` names
-// the root in the message about two books.
+// Of two books or more, `chosen` picks one by its folder; without it, or
+// when it names no folder holding page "0", that is an error. `files` holds
+// the safe paths of the archive's files; `root_in_words` names the root in
+// the messages.
 ArchiveRoot ChooseArchiveRoot(const std::vector<std::vector<std::string>>& files,
-                              std::string_view root_in_words = "the archive's root");
+                              std::string_view root_in_words = "the archive's root",
+                              const std::optional<std::string>& chosen = std::nullopt);
 
 // The file name of `path` when the file lies directly in `folder`.
 std::optional<std::string> NameInFolder(const std::vector<std::string>& path,
@@ -77,9 +84,11 @@ std::optional<std::string> NameInFolder(const std::vector<std::string>& path,
 struct ArchiveBookNames {
   std::vector<std::string> names;
   std::string error;
+  std::vector<std::string> books;  // as ArchiveRoot's
 };
 ArchiveBookNames NamesInArchiveBook(const std::vector<std::string_view>& paths,
-                                    std::string_view root_in_words = "the archive's root");
+                                    std::string_view root_in_words = "the archive's root",
+                                    const std::optional<std::string>& chosen = std::nullopt);
 
 // The same for paths handed over as one run of bytes, each ended by a NUL
 // (which no path of a book holds), as the browser's page hands them over.
@@ -87,8 +96,9 @@ ArchiveBookNames NamesInArchiveBookList(std::string_view nul_ended_paths);
 
 // The book among an archive's files, which `files` holds by their safe
 // paths, parts joined by "/": the files of its folder by name, or why there
-// is none (two books).
-ArchiveBook BookAmongArchiveFiles(std::map<std::string, std::string, std::less<>> files);
+// is none (two books, when `chosen` picks none of them).
+ArchiveBook BookAmongArchiveFiles(std::map<std::string, std::string, std::less<>> files,
+                                  const std::optional<std::string>& chosen = std::nullopt);
 
 // A safe path (see SafeArchivePath) as one string, parts joined by "/".
 std::string JoinArchivePath(const std::vector<std::string>& parts);

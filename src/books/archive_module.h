@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "books/archive_book.h"
 
@@ -13,12 +15,12 @@ class ArchiveModule {
  public:
   static constexpr const char* kModule = "folio-archive";
   static constexpr const char* kEntry = "folio_archive_module";
-  static constexpr int kRevision = 1;
+  static constexpr int kRevision = 2;
 
   // The book's files read out of the archive at `path`, as ReadArchiveBook
-  // reads them.
-  virtual ArchiveBook ReadArchiveBook(const std::filesystem::path& path,
-                                      std::uint64_t limit) const = 0;
+  // reads them (`chosen`: the folder of one of several books).
+  virtual ArchiveBook ReadArchiveBook(const std::filesystem::path& path, std::uint64_t limit,
+                                      const std::optional<std::string>& chosen) const = 0;
 
  protected:
   // The module's interface is a constant of the module's, never deleted.

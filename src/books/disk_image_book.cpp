@@ -11,7 +11,8 @@
 
 namespace folio {
 
-DiskImageBook ReadDiskImageBookFromBytes(std::string_view image, std::uint64_t limit) {
+DiskImageBook ReadDiskImageBookFromBytes(std::string_view image, std::uint64_t limit,
+                                         const std::optional<std::string>& chosen) {
   DiskImageBook book;
   const std::optional<FatImage> fat = FatImage::Open(image, book.error);
   if (!fat) return book;
@@ -20,9 +21,10 @@ DiskImageBook ReadDiskImageBookFromBytes(std::string_view image, std::uint64_t l
   std::vector<std::vector<std::string>> paths;
   paths.reserve(files->size());
   for (const FatFile& file : *files) paths.push_back(file.path);
-  const ArchiveRoot root = ChooseArchiveRoot(paths, "the image's root");
+  ArchiveRoot root = ChooseArchiveRoot(paths, "the image's root", chosen);
   if (!root.error.empty()) {
     book.error = root.error;
+    book.books = std::move(root.books);
     return book;
   }
   std::map<std::string, std::string, std::less<>> read;
@@ -45,7 +47,8 @@ DiskImageBook ReadDiskImageBookFromBytes(std::string_view image, std::uint64_t l
   return book;
 }
 
-DiskImageBook ReadDiskImageBook(const std::filesystem::path& path, std::uint64_t limit) {
+DiskImageBook ReadDiskImageBook(const std::filesystem::path& path, std::uint64_t limit,
+                                const std::optional<std::string>& chosen) {
   DiskImageBook book;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -65,7 +68,7 @@ DiskImageBook ReadDiskImageBook(const std::filesystem::path& path, std::uint64_t
     book.error = "cannot be read";
     return book;
   }
-  return ReadDiskImageBookFromBytes(image, limit);
+  return ReadDiskImageBookFromBytes(image, limit, chosen);
 }
 
 }  // namespace folio

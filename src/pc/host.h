@@ -38,6 +38,10 @@ class Host {
   virtual void ShowFatalReport(const std::string& /*report*/, const std::string& /*cause*/) {}
   // The book now being read, for the window's title.
   virtual void NameBook(const std::string& /*title*/) {}
+  // A short notice (where a print-out went) after the window's title for
+  // `ms` milliseconds, then the title alone again; a later notice replaces
+  // it. Headless runs have no title to show it in.
+  virtual void NoteInTitle(const std::string& /*note*/, uint32_t /*ms*/) {}
   // --watch: from now on WaitKey also ends, by throwing BookFileChanged,
   // when a file in `folder` changes on disk; the folder watched before is
   // no longer, and an empty `folder` only ends that. False with `error`

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "pc/runtime_error.h"
 
 namespace folio {
@@ -11,6 +13,9 @@ class WatchReport {
   virtual ~WatchReport() = default;
   virtual void Failed(const RunTimeError& error) = 0;
   virtual void Loaded() = 0;
+  // The page script `file` ("12", "help", "goto") was painted whole and is
+  // on screen, for hints about it that the viewer keeps to itself.
+  virtual void Shown(std::string_view /*file*/) {}
 };
 
 }  // namespace folio

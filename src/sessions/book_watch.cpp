@@ -17,6 +17,8 @@ std::string Problem(const RunTimeError& error) {
 void BookWatch::Follow(const OpenedBook& book) {
   title_ = book.title;
   failure_.clear();
+  hint_.clear();
+  files_ = book.files.get();
   const std::string where = book.files ? book.files->Where() : book.title;
   std::string error;
   if (book.folder.empty()) {
@@ -35,6 +37,8 @@ void BookWatch::Stop() {
   std::string error;
   host_.WatchFolder({}, error);
   failure_.clear();
+  hint_.clear();
+  files_ = nullptr;
 }
 
 void BookWatch::Failed(const RunTimeError& error) {
@@ -42,6 +46,7 @@ void BookWatch::Failed(const RunTimeError& error) {
   // An editor's save can bring the same failure more than once.
   if (problem == failure_) return;
   failure_ = problem;
+  hint_.clear();
   err_ << "folio: " << problem << '\n' << std::flush;
   host_.NameBook(title_ + " - " + problem);
 }
@@ -50,6 +55,22 @@ void BookWatch::Loaded() {
   if (failure_.empty()) return;
   failure_.clear();
   host_.NameBook(title_);
+}
+
+void BookWatch::Shown(std::string_view file) {
+  if (!hints_ || files_ == nullptr) return;
+  std::string bytes;
+  std::string hint;
+  if (files_->Read(file, bytes).code == 0) hint = hints_(file, bytes);
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (hint_.empty()) {
+    host_.NameBook(title_);
+    return;
+  }
+  // Said once, however often the page is shown again or saved unchanged.
+  if (told_.insert(hint_).second) err_ << "folio: " << hint_ << '\n' << std::flush;
+  host_.NameBook(title_ + " - " + hint_);
 }
 
 }  // namespace folio

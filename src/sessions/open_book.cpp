@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "books/archive_book.h"
 #include "books/archive_module.h"
@@ -37,6 +38,7 @@ struct BookInMemory {
   std::map<std::string, std::string, std::less<>> files;
   std::string error;
   int status = kStatusUsage;  // the exit status that goes with `error`
+  std::vector<std::string> books;
 };
 
 // A folder read whole, as an archive is, within the same bound.
@@ -58,12 +60,12 @@ BookInMemory ReadFolderInMemory(const std::filesystem::path& path) {
   return book;
 }
 
-BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder,
-                              ModuleLoader& modules) {
+BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder, ModuleLoader& modules,
+                              const std::optional<std::string>& chosen) {
   if (folder) return ReadFolderInMemory(path);
   if (HasDiskImageSuffix(path)) {
-    DiskImageBook image = ReadDiskImageBook(path);
-    return {std::move(image.files), std::move(image.error)};
+    DiskImageBook image = ReadDiskImageBook(path, kArchiveBookLimit, chosen);
+    return {std::move(image.files), std::move(image.error), kStatusUsage, std::move(image.books)};
   }
   std::string error;
   const ArchiveModule* reader = LoadModule<ArchiveModule>(modules, error);
@@ -72,9 +74,11 @@ BookInMemory ReadBookInMemory(const std::filesystem::path& path, bool folder,
   if (reader == nullptr)
     return {{},
             "cannot be read: folio's archive reader cannot be loaded (" + error + ")",
-            kStatusUnavailable};
-  ArchiveBook archive = reader->ReadArchiveBook(path, kArchiveBookLimit);
-  return {std::move(archive.files), std::move(archive.error)};
+            kStatusUnavailable,
+            {}};
+  ArchiveBook archive = reader->ReadArchiveBook(path, kArchiveBookLimit, chosen);
+  return {std::move(archive.files), std::move(archive.error), kStatusUsage,
+          std::move(archive.books)};
 }
 
 }  // namespace
@@ -92,9 +96,12 @@ std::filesystem::path StateFolder() {
 
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
                     const std::string& where, const std::filesystem::path& state_folder,
-                    ModuleLoader& modules, bool read_only_folder) {
+                    ModuleLoader& modules, bool read_only_folder,
+                    const std::optional<std::string>& chosen) {
   OpenedBook opened;
   opened.name = BookName(path);
+  // One of several books in an archive is told apart by its folder.
+  if (chosen && !chosen->empty()) opened.name += "/" + *chosen;
   opened.title = "folio - " + opened.name;
   std::error_code error;
   const bool file = std::filesystem::is_regular_file(path, error);
@@ -104,10 +111,11 @@ OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
     opened.folder = path;
     return opened;
   }
-  BookInMemory book = ReadBookInMemory(path, folder, modules);
+  BookInMemory book = ReadBookInMemory(path, folder, modules, chosen);
   if (!book.error.empty()) {
     opened.error = shown + " " + book.error;
     opened.status = book.status;
+    opened.books = std::move(book.books);
     return opened;
   }
   std::filesystem::path state_dir;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "pc/book_files.h"
 #include "pc/module_loader.h"
@@ -19,6 +21,9 @@ struct OpenedBook {
   std::filesystem::path folder;
   std::string error;  // one line, without "folio: "
   int status = 0;     // the exit status that goes with `error`
+  // An archive or image holding several books: the folder of each, which a
+  // window offers to choose from.
+  std::vector<std::string> books;
 };
 
 // Where positions of books that cannot be written are kept:
@@ -32,9 +37,11 @@ std::filesystem::path StateFolder();
 // archive by the archive module that `modules` loads; its position is kept
 // under `state_folder`, in a folder named after the book's contents. So is
 // a `read_only_folder`'s (the installed sample book, which its readers may
-// not write to).
+// not write to). Of an archive or image that holds several books, `chosen`
+// names the folder of the one to read.
 OpenedBook OpenBook(const std::filesystem::path& path, const std::string& shown,
                     const std::string& where, const std::filesystem::path& state_folder,
-                    ModuleLoader& modules, bool read_only_folder = false);
+                    ModuleLoader& modules, bool read_only_folder = false,
+                    const std::optional<std::string>& chosen = std::nullopt);
 
 }  // namespace folio

@@ -35,6 +35,13 @@ struct CommandLine {
   // --speak: the window reads the screen aloud. Accepted with --headless,
   // which has no sound device.
   bool speak = false;
+  // --desktop: started by the desktop (its entry says so), where nobody
+  // looks for lpt1.prn: print-outs go to a PDF named after the book in the
+  // reader's documents folder unless --printer says otherwise.
+  bool desktop = false;
+  // --choose: the window opens on the start screen asking for a book's path
+  // (the desktop's "Open a folder").
+  bool choose = false;
   CheckFormat format = CheckFormat::kText;  // check: --format text|json
   bool fix = false;                         // check: --fix
   std::optional<std::string> out;           // render: --out DIR

@@ -1,6 +1,9 @@
 #include "sessions/start_screen.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pc/book_dropped.h"
@@ -13,17 +16,26 @@ namespace folio {
 
 namespace {
 
-// Code page 437's double-line frame.
+// Code page 437's double-line frame and the pointer that marks an item.
 constexpr char kTopLeft = '\xC9';
 constexpr char kTopRight = '\xBB';
 constexpr char kBottomLeft = '\xC8';
 constexpr char kBottomRight = '\xBC';
 constexpr char kAcross = '\xCD';
 constexpr char kDown = '\xBA';
+constexpr char kPointer = '\x10';
 
 constexpr int kFrameRows = TextConsole::kRows - 1;  // the last row holds the prompt
 constexpr int kMargin = 4;                          // from the frame to the words
 constexpr int kTextWidth = TextConsole::kColumns - 2 * kMargin;
+constexpr int kNoBookRow = 5;
+constexpr int kProblemRows = 3;  // below it
+constexpr int kHeadingRow = 10;
+constexpr int kHelpRow = 20;
+
+// The longest path the prompt takes: more than any folder's path.
+constexpr std::size_t kTypedPathLimit = 4096;
+constexpr std::string_view kPrompt = "Open: ";
 
 // `text` broken at blanks into lines of at most `width` characters; a word
 // longer than that is cut.
@@ -57,55 +69,132 @@ void DrawFrame(TextConsole& console) {
 
 void WriteAt(int row, std::string_view text, TextConsole& console) {
   console.GotoXY(kMargin + 1, row);
-  console.Write(text);
+  console.Write(text.substr(0, kTextWidth));
+}
+
+// The last row: the prompt with the end of the typed path, or what the keys
+// do.
+void WriteLastRow(bool items, bool typed_paths, const std::optional<std::string>& typed_path,
+                  TextConsole& console) {
+  console.GotoXY(1, TextConsole::kRows);
+  if (typed_path) {
+    // The last column stays free for the cursor, which would scroll the
+    // screen from there.
+    const std::size_t room = TextConsole::kColumns - 1 - kPrompt.size();
+    std::string_view shown = *typed_path;
+    if (shown.size() > room) shown.remove_prefix(shown.size() - room);
+    console.Write(std::string(kPrompt) + std::string(shown));
+    return;
+  }
+  if (!typed_paths) {
+    console.Write(items ? "Up, Down and Enter open a book; Esc closes folio. "
+                        : "Esc closes folio. ");
+    return;
+  }
+  console.Write(items ? "Up, Down and Enter open a book; O types a path; Esc closes folio. "
+                      : "O types a book's path; Esc closes folio. ");
+}
+
+// Where a typed path leads: "~/" at its start is the reader's home.
+std::filesystem::path TypedPath(const std::string& typed) {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/' && (typed == "~" || typed.starts_with("~/")))
+    return std::filesystem::path(home) / typed.substr(typed.size() > 1 ? 2 : 1);
+  return typed;
 }
 
 }  // namespace
 
-void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console,
-                      StartScreenPlace place) {
+void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
+                      const std::optional<std::string>& typed_path, TextConsole& console) {
   console.ClrScr();
   DrawFrame(console);
   const std::string_view title = "f o l i o";
   console.GotoXY(static_cast<int>(TextConsole::kColumns - title.size()) / 2 + 1, 3);
   console.Write(title);
-  WriteAt(6, "No book is open.", console);
-  if (place == StartScreenPlace::kWebPage) {
-    // The page opens zips and folders, and books of its own site by address.
-    WriteAt(8, "To read one, choose its .zip or its folder below this screen,", console);
-    WriteAt(9, "or drop it onto the page.", console);
-    WriteAt(11, "A book on the same site opens by the page's address:", console);
-    WriteAt(12, "  index.html?book=path/to/book.zip", console);
+  WriteAt(kNoBookRow, "No book is open.", console);
+  const std::vector<std::string> problem = Wrap(screen.problem, kTextWidth);
+  for (int line = 0; line < kProblemRows && line < static_cast<int>(problem.size()); ++line)
+    WriteAt(kNoBookRow + 1 + line, problem[static_cast<std::size_t>(line)], console);
+  if (!screen.items.empty()) {
+    WriteAt(kHeadingRow, screen.heading, console);
+    for (std::size_t i = 0; i < screen.items.size() && i < kStartScreenItems; ++i) {
+      const std::string mark = i == highlighted ? std::string(1, kPointer) + " " : "  ";
+      WriteAt(kHeadingRow + 1 + static_cast<int>(i), mark + screen.items[i].label, console);
+    }
+  }
+  const bool typed_paths = screen.place == StartScreenPlace::kWindow;
+  if (typed_paths) {
+    WriteAt(kHelpRow, "To read another, drop its folder, archive (.zip .lzh .lha .7z .tar", console);
+    WriteAt(kHelpRow + 1, ".tar.gz .iso) or floppy image (.img .ima) onto this window,", console);
+    WriteAt(kHelpRow + 2, "or start folio with it: folio BOOK (folio --help lists the options)",
+            console);
   } else {
-    WriteAt(8, "To read one, drop its folder or archive onto this window:", console);
-    WriteAt(9, "  .zip .lzh .lha .7z .tar .tar.gz .iso, or a floppy image .img .ima", console);
-    WriteAt(11, "Or start folio with the book:  folio BOOK", console);
-    WriteAt(12, "(folio --help lists the options)", console);
+    // The page opens zips and folders, and books of its own site by address.
+    WriteAt(kHelpRow, "To read another, choose its .zip or its folder below this screen", console);
+    WriteAt(kHelpRow + 1, "or drop it onto the page; one on the same site opens by address:",
+            console);
+    WriteAt(kHelpRow + 2, "  index.html?book=path/to/book.zip", console);
   }
-  if (sample_book) WriteAt(14, "Or press Enter to read the sample book.", console);
-  int row = 16;
-  for (const std::string& line : Wrap(problem, kTextWidth)) {
-    if (row >= kFrameRows) break;
-    WriteAt(row++, line, console);
-  }
-  console.GotoXY(1, TextConsole::kRows);
-  console.Write("Esc closes folio. ");
+  WriteLastRow(!screen.items.empty(), typed_paths, typed_path, console);
 }
 
-std::filesystem::path WaitForBook(Host& host, std::string_view problem,
-                                  const std::optional<std::filesystem::path>& sample_book,
-                                  StartScreenPlace place) {
-  Display screen;
-  screen.mode = VideoMode::kText;
-  WriteStartScreen(problem, sample_book.has_value(), screen.text, place);
+StartScreen ShelfScreen(std::string problem, std::vector<StartScreenItem> shelf,
+                        const std::optional<std::filesystem::path>& sample_book) {
+  StartScreen screen;
+  screen.problem = std::move(problem);
+  screen.heading =
+      shelf.empty() ? "Press Enter to read the sample book:" : "Books read before, the last first:";
+  screen.items = std::move(shelf);
+  if (sample_book) {
+    // Kept in sight however long the shelf.
+    if (screen.items.size() >= kStartScreenItems) screen.items.resize(kStartScreenItems - 1);
+    screen.items.push_back({"The folio Book, the sample book that comes with folio",
+                            BookChoice{*sample_book, std::nullopt, false}});
+  }
+  if (screen.items.empty()) screen.heading.clear();
+  return screen;
+}
+
+void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console) {
+  const std::optional<std::filesystem::path> sample =
+      sample_book ? std::optional<std::filesystem::path>("book") : std::nullopt;
+  WriteStartScreen(ShelfScreen(std::string(problem), {}, sample), 0, std::nullopt, console);
+}
+
+BookChoice WaitForBook(Host& host, const StartScreen& screen) {
+  const std::size_t items = std::min(screen.items.size(), kStartScreenItems);
+  std::size_t highlighted = 0;
+  std::optional<std::string> typed;
+  if (screen.asking) typed.emplace();
+  Display display;
+  display.mode = VideoMode::kText;
   for (;;) {
+    WriteStartScreen(screen, highlighted, typed, display.text);
     try {
-      const Key key = host.WaitKey(screen);
+      const Key key = host.WaitKey(display);
       if (key.ctrl_break) throw CtrlBreakExit();
+      if (typed) {
+        if (key == Key::Char(kEscKey)) {
+          typed.reset();
+        } else if (key == Key::Char(kEnterKey)) {
+          if (!typed->empty()) return BookChoice{TypedPath(*typed), std::nullopt, false};
+        } else if (key == Key::Char(kBackspaceKey)) {
+          if (!typed->empty()) typed->pop_back();
+        } else if (key.length == 1 && key.bytes[0] >= 32 && key.bytes[0] < 127 &&
+                   typed->size() < kTypedPathLimit) {
+          typed->push_back(static_cast<char>(key.bytes[0]));
+        }
+        continue;
+      }
       if (key == Key::Char(kEscKey)) throw QuitExit();
-      if (sample_book && key == Key::Char(kEnterKey)) return *sample_book;
+      if (screen.place == StartScreenPlace::kWindow && (key == Key::Char('o') || key == Key::Char('O'))) typed.emplace();
+      if (items == 0) continue;
+      if (key == Key::Extended(kUpScan)) highlighted = (highlighted + items - 1) % items;
+      if (key == Key::Extended(kDownScan)) highlighted = (highlighted + 1) % items;
+      if (key == Key::Char(kEnterKey)) return screen.items[highlighted].book;
     } catch (const BookDropped& dropped) {
-      return dropped.Path();
+      return BookChoice{dropped.Path(), std::nullopt, false};
     } catch (const BookFileChanged&) {
       // The book left behind may still be watched: nothing of it is shown.
     }

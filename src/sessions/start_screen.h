@@ -2,28 +2,68 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/host.h"
 #include "pc/text_console.h"
 
 namespace folio {
 
+// A book to open from the start screen.
+struct BookChoice {
+  std::filesystem::path path;  // its folder, archive or image
+  // Of an archive or image holding several books, the folder of the one
+  // chosen; nothing while none is.
+  std::optional<std::string> folder;
+  // Back to the page it was left on at once, as R (RESUME) takes a reader.
+  bool resume = false;
+};
+
+// One line of the start screen's list and the book it opens.
+struct StartScreenItem {
+  std::string label;
+  BookChoice book;
+};
+
 // Where the start screen shows: each offers its own ways to open a book.
 enum class StartScreenPlace { kWindow, kWebPage };
 
-// The screen a window shows while no book is open: how to open one, that
-// Enter opens the sample book when one is installed, and, when the last try
-// failed, why (`problem`, one line of any length).
-void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console,
-                      StartScreenPlace place = StartScreenPlace::kWindow);
+// What the start screen shows: why the last book tried could not be opened
+// (`problem`, one line of any length), and books to choose from under a
+// heading.
+struct StartScreen {
+  std::string problem;
+  std::string heading;
+  std::vector<StartScreenItem> items;
+  bool asking = false;  // the path prompt open from the start
+  // A window offers dropping any book and typing a path after O; a web page
+  // its chooser and address (it has no paths to type).
+  StartScreenPlace place = StartScreenPlace::kWindow;
+};
 
-// Shows the start screen until a folder or archive is dropped onto the
-// window, or Enter is pressed while there is a `sample_book`: the book's
-// path. Esc ends the run (QuitExit), as do Ctrl+Break (CtrlBreakExit) and
+// The most items the list shows; the rest are left out.
+inline constexpr std::size_t kStartScreenItems = 9;
+
+// Draws the start screen with item `highlighted` marked and, while the
+// reader types a path, that prompt on the last row.
+void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
+                      const std::optional<std::string>& typed_path, TextConsole& console);
+
+// The start screen that lists the books read before (`shelf`, newest first)
+// and the installed `sample_book` when there is one.
+StartScreen ShelfScreen(std::string problem, std::vector<StartScreenItem> shelf,
+                        const std::optional<std::filesystem::path>& sample_book);
+
+// The start screen as ShelfScreen draws it with no book read before.
+void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& console);
+
+// Shows the start screen until a book is chosen: a folder or archive dropped
+// onto the window, an item of the list (Up and Down move the mark, Enter
+// opens it) or a path typed after O (Enter opens it, Esc goes back to the
+// list). Esc ends the run (QuitExit), as do Ctrl+Break (CtrlBreakExit) and
 // closing the window (WindowClosed).
-std::filesystem::path WaitForBook(Host& host, std::string_view problem,
-                                  const std::optional<std::filesystem::path>& sample_book,
-                                  StartScreenPlace place = StartScreenPlace::kWindow);
+BookChoice WaitForBook(Host& host, const StartScreen& screen);
 
 }  // namespace folio

@@ -19,7 +19,9 @@ int RunWebSession(Host& host, std::filesystem::path book, Printer& printer,
     OpenedBook opened = OpenCheckedBook(book, state_folder, modules, /*read_only_folder=*/true);
     if (!opened.files) {
       try {
-        book = WaitForBook(host, opened.error, sample_book, StartScreenPlace::kWebPage);
+        StartScreen screen = ShelfScreen(opened.error, {}, sample_book);
+        screen.place = StartScreenPlace::kWebPage;
+        book = WaitForBook(host, screen).path;
       } catch (const ProgramExit& ending) {
         return ending.Status();
       }

@@ -32,6 +32,7 @@ void LiveView::Show() {
     return;
   }
   pc_.watch->Loaded();
+  pc_.watch->Shown(file_);
 }
 
 void LiveView::Changed(const std::string& name) {

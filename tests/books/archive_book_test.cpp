@@ -114,6 +114,43 @@ TEST(ArchiveRootChoice, TheOneFolderHoldingPageZero) {
   EXPECT_EQ(NameInFolder({}, ""), std::nullopt);
 }
 
+// Of several books, the reader picks one by its folder; the folders are
+// handed back to choose from whenever none is picked.
+TEST(ArchiveRootChoice, OneOfSeveralBooksIsChosenByItsFolder) {
+  const std::vector<Parts> three{{"b", "0"}, {"0"}, {"a", "0"}, {"a", "help"}};
+  const std::vector<std::string> all{"", "a", "b"};
+  struct Case {
+    std::optional<std::string> chosen;
+    const char* folder;
+    const char* error;
+    std::vector<std::string> books;
+  };
+  const Case cases[] = {
+      {std::nullopt, "", "holds two books, in the archive's root and \"a/\"", all},
+      {"a", "a", "", {}},
+      {"", "", "", {}},
+      {"c", "", "holds no book in \"c/\"", all},
+      {"a/help", "", "holds no book in \"a/help/\"", all},
+  };
+  for (const Case& c : cases) {
+    const ArchiveRoot root = ChooseArchiveRoot(three, "the archive's root", c.chosen);
+    EXPECT_EQ(root.folder, c.folder) << c.chosen.value_or("(none)");
+    EXPECT_EQ(root.error, c.error) << c.chosen.value_or("(none)");
+    EXPECT_EQ(root.books, c.books) << c.chosen.value_or("(none)");
+  }
+  // A single book is the book, whatever was chosen before.
+  EXPECT_EQ(ChooseArchiveRoot({{"x", "0"}}, "the archive's root", std::string("y")).folder, "x");
+
+  // The chosen book's files, by their names in it.
+  std::map<std::string, std::string, std::less<>> files{
+      {"a/0", "A0"}, {"a/help", "AH"}, {"b/0", "B0"}, {"0", "R0"}};
+  const ArchiveBook chosen = BookAmongArchiveFiles(files, std::string("a"));
+  EXPECT_EQ(chosen.error, "");
+  EXPECT_EQ(chosen.files,
+            (std::map<std::string, std::string, std::less<>>{{"0", "A0"}, {"help", "AH"}}));
+  EXPECT_EQ(BookAmongArchiveFiles(files).books, all);
+}
+
 // However many folders hold a page 0, the choice takes a moment (a search
 // per entry took minutes here); the two named are the first in order.
 TEST(ArchiveRootChoice, ManyFoldersHoldingPageZeroAreTwoBooks) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "docs/docs_files.h"
 #include "books/archive_book.h"
+#include "docs/docs_files.h"
 
 namespace folio::testing {
 namespace {
@@ -29,12 +29,19 @@ fs::path IconPng(int size) {
   return SourcePath("docs/icons/folio-" + std::to_string(size) + ".png");
 }
 
-// The keys of the desktop entry's main group.
-std::map<std::string, std::string> DesktopKeys(const std::string& text) {
+// The keys of one group of the desktop entry, its main group by default.
+std::map<std::string, std::string> DesktopKeys(const std::string& text,
+                                               const std::string& group = "Desktop Entry") {
   std::map<std::string, std::string> keys;
   std::istringstream lines(text);
   std::string line;
+  bool in_group = false;
   while (std::getline(lines, line)) {
+    if (line.starts_with("[")) {
+      in_group = line == "[" + group + "]";
+      continue;
+    }
+    if (!in_group) continue;
     const std::size_t equals = line.find('=');
     if (equals != std::string::npos && line[0] != '#')
       keys[line.substr(0, equals)] = line.substr(equals + 1);
@@ -62,7 +69,8 @@ TEST(DesktopEntryTest, PassesDesktopFileValidate) {
 
 TEST(DesktopEntryTest, OpensTheFileOrFolderWithFolioUnderItsIcon) {
   const auto keys = DesktopKeys(ReadFileBytes(kDesktopEntry));
-  EXPECT_EQ(keys.at("Exec"), "folio %f");
+  // Started by the desktop, where nobody looks for lpt1.prn.
+  EXPECT_EQ(keys.at("Exec"), "folio --desktop %f");
   EXPECT_EQ(keys.at("Icon"), kAppId);
   EXPECT_EQ(keys.at("Terminal"), "false");
 }
@@ -108,9 +116,18 @@ TEST_P(DesktopEntryBookKindTest, ListsTheMimeTypeOfABookFolioOpens) {
 INSTANTIATE_TEST_SUITE_P(Books, DesktopEntryBookKindTest, ::testing::ValuesIn(kBookKinds),
                          NameField());
 
-TEST(DesktopEntryTest, OpensFolders) {
-  const std::string listed = ";" + DesktopKeys(ReadFileBytes(kDesktopEntry)).at("MimeType");
-  EXPECT_NE(listed.find(";inode/directory;"), std::string::npos);
+// Folders are opened from the launcher's action, never as their default
+// opener: where nothing else claims folders, xdg-open of the home folder
+// would otherwise start folio.
+TEST(DesktopEntryTest, ClaimsNoFoldersButOffersToOpenOne) {
+  const std::string text = ReadFileBytes(kDesktopEntry);
+  const auto keys = DesktopKeys(text);
+  const std::string listed = ";" + keys.at("MimeType");
+  EXPECT_EQ(listed.find(";inode/"), std::string::npos) << listed;
+  EXPECT_EQ(keys.at("Actions"), "open-folder;");
+  const auto action = DesktopKeys(text, "Desktop Action open-folder");
+  EXPECT_EQ(action.at("Name"), "Open a folder");
+  EXPECT_EQ(action.at("Exec"), "folio --desktop --choose");
 }
 
 TEST(MetainfoTest, PassesAppstreamValidation) {

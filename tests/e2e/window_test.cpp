@@ -25,26 +25,29 @@
 #include <thread>
 #include <vector>
 
-#include "sessions/start_screen.h"
-#include "pc/book_dropped.h"
-#include "pc/book_file_changed.h"
-#include "pc/display.h"
-#include "hosts/fatal_screen.h"
+#include "author/watch_hints.h"
+#include "books/book_shelf.h"
 #include "books/folder_book_files.h"
-#include "pc/key_script.h"
-#include "support/memory_folder_watch.h"
-#include "pc/memory_printer.h"
-#include "pc/pc.h"
-#include "pc/runtime_error.h"
+#include "hosts/fatal_screen.h"
 #include "hosts/sdl/window_host.h"
 #include "hosts/speech.h"
 #include "hosts/window/screen_picture.h"
 #include "hosts/window_speech.h"
 #include "hosts/words_in_reading_order.h"
+#include "pc/book_dropped.h"
+#include "pc/book_file_changed.h"
+#include "pc/display.h"
+#include "pc/key_script.h"
+#include "pc/memory_printer.h"
+#include "pc/pc.h"
+#include "pc/runtime_error.h"
+#include "sessions/reading_shelf.h"
+#include "sessions/start_screen.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
 #include "support/install_tree.h"
+#include "support/memory_folder_watch.h"
 #include "support/memory_pc.h"
 #include "support/sample_book_copies.h"
 
@@ -322,16 +325,25 @@ class WindowTest : public ::testing::Test {
     // which the tests compare.
     std::string leak_options =
         "suppressions=" + (work_ / "lsan.supp").string() + ":print_suppressions=0";
-    std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy"};
+    // The reader's own state folder (positions, the shelf) is never touched.
+    std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy",
+                                 "XDG_STATE_HOME=" + state_home_.Path().string()};
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string_view text(*entry);
       if (text.starts_with("LSAN_OPTIONS=")) {
         leak_options = std::string(text.substr(13)) + ":" + leak_options;
-      } else if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=")) {
+      } else if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=") &&
+                 !text.starts_with("XDG_STATE_HOME=")) {
         env.emplace_back(text);
       }
     }
     env.push_back("LSAN_OPTIONS=" + leak_options);
+    // A test's own settings win over those inherited.
+    for (const std::string& setting : extra_env_) {
+      const std::string name = setting.substr(0, setting.find('=') + 1);
+      std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+      env.push_back(setting);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -477,9 +489,18 @@ class WindowTest : public ::testing::Test {
 #endif
   }
 
+  // Waits for folio to end by itself: its status.
+  std::optional<int> WaitForEnd() {
+    const std::optional<int> status = WaitForExit(folio_, kPatience);
+    if (status) folio_ = 0;
+    return status;
+  }
+
   std::unique_ptr<VirtualDisplay> x_server_;
   TempDir book_;
   TempDir work_;
+  TempDir state_home_;
+  std::vector<std::string> extra_env_;  // NAME=value, for the next start
   pid_t folio_ = 0;
   std::string window_;
 };
@@ -700,6 +721,132 @@ TEST_F(WindowTest, WithNoBookTheStartScreenShowsUntilEsc) {
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(work_.Read("stdout"), "");
   EXPECT_EQ(work_.Read("stderr"), "");
+}
+
+// A book that cannot be opened is explained on the start screen in the
+// words of a run without a window, which standard error also gets; closing
+// it ends with the status such a run has.
+TEST_F(WindowTest, ABookThatCannotBeOpenedIsExplainedOnTheStartScreen) {
+  work_.Write("notes.txt", "hello");
+  work_.Write("broken.zip", "PK\x03\x04 not really");
+  fs::create_directories(work_ / "empty");
+  for (const char* book : {"gone.zip", "notes.txt", "broken.zip", "empty"}) {
+    const RunResult reference = HeadlessRun{.book = work_ / book, .keys = "q"}.Run(work_.Path());
+    ASSERT_TRUE(reference.err.starts_with("folio: ") && reference.err.ends_with("\n"))
+        << reference.err;
+    ASSERT_NE(reference.status, 0) << book;
+    StartFolioWith({FOLIO_BINARY, "--book", (work_ / book).string()}, work_.Path());
+    TextConsole expected;
+    WriteStartScreen(StartScreen{reference.err.substr(7, reference.err.size() - 8), "", {}}, 0,
+                     std::nullopt, expected);
+    WaitForText(expected);
+    EXPECT_EQ(Title(), "folio") << book;
+    Press("Escape");
+    const std::optional<int> status = WaitForEnd();
+    ASSERT_TRUE(status.has_value()) << "folio did not end";
+    EXPECT_EQ(*status, reference.status) << book;
+    EXPECT_EQ(work_.Read("stderr"), reference.err) << book;
+  }
+}
+
+// A book read and left is on the start screen's shelf with its page, and
+// Enter takes the reader back to that page as R would.
+TEST_F(WindowTest, TheStartScreenListsABookReadBeforeAndEnterOpensItAtItsPage) {
+  StartFolio();
+  WaitForPage(0);
+  Press("Down Down Escape");
+  const std::optional<int> quit = WaitForEnd();
+  ASSERT_EQ(quit, 0) << work_.Read("stderr");
+
+  StartFolioWith({FOLIO_BINARY}, work_.Path());
+  const std::unique_ptr<BookFiles> shelf = ShelfStore(state_home_ / "folio");
+  const std::vector<ShelfBook> books = LoadShelf(*shelf);
+  ASSERT_EQ(books.size(), 1u);
+  EXPECT_EQ(books[0], (ShelfBook{book_.Path().string(), "", 2}));
+  TextConsole expected;
+  WriteStartScreen(ShelfScreen("", ShelfItems(books), std::nullopt), 0, std::nullopt, expected);
+  WaitForText(expected);
+  Press("Return");
+  WaitForPage(2);
+  EXPECT_EQ(Title(), "folio - " + book_.Path().filename().string());
+}
+
+// A zip with two books offers both; the one chosen is read.
+TEST_F(WindowTest, AZipWithTwoBooksOffersBoth) {
+  TempDir books;
+  fs::create_directories(books / "A");
+  fs::create_directories(books / "B");
+  WriteTestBook(books / "A");
+  WriteTestBook(books / "B");
+  books.Write("B/0", MarkedPage(7, "B"));
+  Shell(books.Path(), "zip -qr " + (work_ / "two.zip").string() + " A B");
+  const RunResult reference = HeadlessRun{.book = work_ / "two.zip", .keys = "q"}.Run();
+  ASSERT_EQ(reference.status, 64) << reference.err;
+
+  StartFolioWith({FOLIO_BINARY, "--book", (work_ / "two.zip").string()}, work_.Path());
+  StartScreen offered{reference.err.substr(7, reference.err.size() - 8),
+                      "Choose one of its books:",
+                      {{"A/", {}}, {"B/", {}}}};
+  TextConsole expected;
+  WriteStartScreen(offered, 0, std::nullopt, expected);
+  WaitForText(expected);
+  Press("Down");
+  TextConsole second;
+  WriteStartScreen(offered, 1, std::nullopt, second);
+  WaitForText(second);
+  Press("Return");
+  WaitForPage(7);
+  EXPECT_EQ(Title(), "folio - two.zip/B");
+}
+
+// Started by the desktop, folio prints to a PDF named after the book in
+// the documents folder, and the title says so for a while.
+TEST_F(WindowTest, ADesktopLaunchPrintsToAPdfInTheDocumentsFolderAndTheTitleSaysSo) {
+  TempDir home;
+  fs::create_directories(home / ".config");
+  home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+  fs::create_directories(home / "Papers");
+  extra_env_ = {"HOME=" + home.Path().string(), "XDG_CONFIG_HOME=" + (home / ".config").string()};
+  StartFolio({"--desktop"});
+  WaitForPage(0);
+  const std::string title = Title();
+  Press("g 1 4 Return p y");
+  const fs::path pdf = home / "Papers" / (book_.Path().filename().string() + ".pdf");
+  WaitForTitle(title + " - printed to " + pdf.string());
+  EXPECT_TRUE(fs::is_regular_file(pdf));
+  EXPECT_EQ(ReadFileBytes(pdf).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(work_ / "lpt1.prn"));
+  // The notice goes; the title is the book's again.
+  WaitForTitle(title);
+}
+
+// With --watch, a page left blank by its LF line ends names its first
+// mistake in the title and once on standard error; the picture stays the
+// viewer's.
+TEST_F(WindowTest, WatchNamesThePagesFirstErrorInTheTitle) {
+  const std::string lf_page = "* 10/10/page one\n";
+  book_.Write("1", lf_page);
+  TempDir shots;
+  const RunResult reference =
+      HeadlessRun{.book = book_.Path(), .keys = "{Down}", .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const std::string hint = FirstErrorHint("1", lf_page);
+  ASSERT_NE(hint.find("error: "), std::string::npos) << hint;
+
+  StartFolio({"--watch"});
+  WaitForPage(0);
+  const std::string title = Title();
+  Press("Down");
+  WaitForPicture(0, 0, ReadPngShot(shots / "final.png"));
+  WaitForTitle(title + " - " + hint);
+  Press("Up Down");
+  WaitForTitle(title + " - " + hint);
+  // Mended, the title is the book's again.
+  book_.Write("1", MarkedPage(1, "MENDED"));
+  WaitForTitle(title);
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(work_.Read("stderr"), "folio: " + hint + "\n");
 }
 
 // Installed as the package installs it, then moved elsewhere: the start

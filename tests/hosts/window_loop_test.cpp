@@ -616,3 +616,37 @@ TEST(WindowLoop, ATonePresentsWhatWasPaintedBeforeItAndAFullBufferBeeps) {
 
 }  // namespace
 }  // namespace folio
+
+namespace folio {
+namespace {
+
+// A notice after the title lasts its time whatever the loop waits for, and
+// a title given meanwhile keeps it to its end.
+TEST(WindowLoop, ANoticeInTheTitleGoesAtItsTimeWhileTheLoopWaits) {
+  World world;
+  WindowLoopSetup setup;
+  setup.title = "folio - bike";
+  auto loop = MakeLoop(world, std::move(setup));
+  const auto display = GraphicsScreen();
+  loop->NoteInTitle("printed to lpt1.prn", 4000);
+  world.script.push_back(Type(1000, 'a'));
+  EXPECT_EQ(loop->WaitKey(*display), Key::Char('a'));
+  loop->NameBook("folio - bike - page 3");
+  world.script.push_back(Type(9000, 'b'));
+  loop->Wait(2000, *display);  // ends at 3000, with the notice still there
+  EXPECT_EQ(loop->WaitKey(*display), Key::Char('b'));
+  std::vector<std::string> titles;
+  for (const std::string& call : world.calls)
+    if (call.starts_with("title ")) titles.push_back(call.substr(6));
+  EXPECT_EQ(titles, (std::vector<std::string>{"folio - bike - printed to lpt1.prn",
+                                              "folio - bike - page 3 - printed to lpt1.prn",
+                                              "folio - bike - page 3"}));
+  // The loop woke for the notice's end, not later.
+  const bool woke_at_end = std::any_of(world.waits.begin(), world.waits.end(), [](const Waited& w) {
+    return w.longest && w.at + *w.longest == 4000;
+  });
+  EXPECT_TRUE(woke_at_end);
+}
+
+}  // namespace
+}  // namespace folio

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "sessions/checked_book.h"
-#include "sessions/window_session.h"
 #include "pc/error_sites.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_module_loader.h"
 #include "pc/memory_printer.h"
+#include "sessions/checked_book.h"
+#include "sessions/window_session.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
 
@@ -84,6 +84,35 @@ TEST(BookWatchTest, AFailureIsNamedInTheTitleOnceUntilWhatIsOnScreenLoads) {
   EXPECT_EQ(err.str(), "folio: page file \"6\" not found in bike/\nfolio: " + report + "\n");
 }
 
+// A page that loads with a mistake is named by it in the title while it is
+// on screen, and said on standard error once, however often it is shown.
+TEST(BookWatchTest, APagesMistakeIsInTheTitleWhileItIsShownAndSaidOnce) {
+  RecordingHost host;
+  std::ostringstream err;
+  BookWatch watch(host, err, [](std::string_view name, std::string_view bytes) {
+    return bytes.find('\n') != std::string_view::npos && bytes.find('\r') == std::string_view::npos
+               ? std::string(name) + ":1:1: error: LF"
+               : std::string();
+  });
+  OpenedBook book = FolderBook("/books/bike");
+  auto* files = static_cast<MemoryBookFiles*>(book.files.get());
+  files->Put("1", "* 10/10/one\n");
+  watch.Follow(book);
+  for (const char* shown : {"0", "1", "1", "0", "1"}) {
+    watch.Loaded();
+    watch.Shown(shown);
+  }
+  files->Put("1", "* 10/10/one\r\n");
+  watch.Shown("1");
+  EXPECT_EQ(host.titles, (std::vector<std::string>{
+                             "folio - bike - 1:1:1: error: LF",
+                             "folio - bike",
+                             "folio - bike - 1:1:1: error: LF",
+                             "folio - bike",
+                         }));
+  EXPECT_EQ(err.str(), "folio: 1:1:1: error: LF\n");
+}
+
 TEST(BookWatchTest, EachBookDroppedOntoTheWindowIsWatchedInTurn) {
   TempDir first;
   TempDir second;
@@ -98,8 +127,10 @@ TEST(BookWatchTest, EachBookDroppedOntoTheWindowIsWatchedInTurn) {
   OpenedBook book = OpenCheckedBook(first.Path(), state.Path(), modules);
   watch.Follow(book);
   MemoryPrinter printer;
-  const int status = RunWindowSession(host, std::move(book.files), printer, {}, state.Path(),
-                                      modules, std::nullopt, out, err, &watch);
+  const int status = RunWindowSession(
+      host, std::move(book), BookChoice{first.Path(), std::nullopt, false}, printer, {},
+      WindowSessionPlaces{state.Path(), std::nullopt, nullptr, &watch, {}, false}, modules, out,
+      err);
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(host.watched_folders, (std::vector<fs::path>{first.Path(), second.Path()}));
   EXPECT_EQ(err.str(), "");

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "sessions/desktop_printer.h"
 #include "support/folio_test_support.h"
 
 namespace folio {
@@ -36,6 +41,39 @@ TEST_P(PrinterNameTest, OnlyANameEndingInPdfPicksThePdfPrinter) {
 
 INSTANTIATE_TEST_SUITE_P(Names, PrinterNameTest, ::testing::ValuesIn(kNameCases),
                          testing::NameField());
+
+TEST(DesktopPrinterTest, EachBookPrintsToAPdfOfItsName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"bike", "bike.pdf"},           {"bike.zip", "bike.pdf"},   {"Bike.TAR.GZ", "Bike.pdf"},
+      {"disk.img", "disk.pdf"},       {"two.zip/B", "two-B.pdf"}, {"a.zip/x/y", "a-x-y.pdf"},
+      {"notes.txt", "notes.txt.pdf"}, {".zip", ".zip.pdf"},       {"", "folio.pdf"},
+  };
+  for (const auto& [book, pdf] : cases) EXPECT_EQ(PdfNameForBook(book), pdf) << book;
+
+  // Each book's print-outs go to its own printer, made for its file.
+  class FilePrinterStandIn final : public Printer {
+   public:
+    explicit FilePrinterStandIn(std::string& file) : file_(file) {}
+    void Write(std::string_view bytes) override { file_.append(bytes); }
+
+   private:
+    std::string& file_;
+  };
+  std::map<std::filesystem::path, std::string> files;
+  std::vector<std::filesystem::path> made;
+  PrinterPerBook per_book("/docs", [&](const std::filesystem::path& file) {
+    made.push_back(file);
+    return std::make_unique<FilePrinterStandIn>(files[file]);
+  });
+  ASSERT_TRUE(per_book.ForBook("bike.zip"));
+  per_book.Write("one");
+  ASSERT_TRUE(per_book.ForBook("car"));
+  per_book.Write("two");
+  EXPECT_EQ(made, (std::vector<std::filesystem::path>{"/docs/bike.pdf", "/docs/car.pdf"}));
+  EXPECT_EQ(per_book.File(), "/docs/car.pdf");
+  EXPECT_EQ(files, (std::map<std::filesystem::path, std::string>{{"/docs/bike.pdf", "one"},
+                                                                 {"/docs/car.pdf", "two"}}));
+}
 
 }  // namespace
 }  // namespace folio

@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "sessions/checked_book.h"
-#include "sessions/start_screen.h"
 #include "books/archive_module.h"
+#include "books/book_shelf.h"
 #include "pc/key.h"
+#include "pc/memory_book_files.h"
 #include "pc/memory_module_loader.h"
 #include "pc/memory_printer.h"
+#include "sessions/checked_book.h"
+#include "sessions/reading_shelf.h"
+#include "sessions/start_screen.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
 #include "support/sample_book_copies.h"
@@ -48,18 +51,18 @@ MemoryModuleLoader ArchiveModuleLinkedIn() {
 Session RunSession(RecordingHost& host, const fs::path& book, const fs::path& state,
                    ModuleLoader& modules,
                    const std::optional<fs::path>& sample_book = std::nullopt) {
-  std::unique_ptr<BookFiles> files;
+  OpenedBook opened;
   if (!book.empty()) {
-    OpenedBook opened = OpenCheckedBook(book, state, modules);
+    opened = OpenCheckedBook(book, state, modules);
     EXPECT_TRUE(opened.files) << opened.error;
-    files = std::move(opened.files);
   }
   MemoryPrinter printer;
   std::ostringstream out;
   std::ostringstream err;
   Session session;
-  session.status =
-      RunWindowSession(host, std::move(files), printer, {}, state, modules, sample_book, out, err);
+  session.status = RunWindowSession(
+      host, std::move(opened), BookChoice{book, std::nullopt, false}, printer, {},
+      WindowSessionPlaces{state, sample_book, nullptr, nullptr, {}, false}, modules, out, err);
   session.out = out.str();
   session.err = err.str();
   return session;
@@ -230,6 +233,65 @@ TEST(StartScreenWords, OfferTheSampleBookOnlyWhenOneIsInstalled) {
     for (int row = 1; row <= TextConsole::kRows; ++row) screen += console.RowText(row) + "\n";
     EXPECT_EQ(screen.find("sample book") != std::string::npos, sample_book) << screen;
   }
+}
+
+}  // namespace
+}  // namespace folio::testing
+
+namespace folio::testing {
+namespace {
+
+Session RunShelfSession(RecordingHost& host, const fs::path& book, const fs::path& state,
+                        BookFiles& shelf) {
+  MemoryModuleLoader modules = ArchiveModuleLinkedIn();
+  OpenedBook opened;
+  if (!book.empty()) opened = OpenCheckedBook(book, state, modules);
+  MemoryPrinter printer;
+  std::ostringstream out;
+  std::ostringstream err;
+  Session session;
+  session.status = RunWindowSession(
+      host, std::move(opened), BookChoice{book, std::nullopt, false}, printer, {},
+      WindowSessionPlaces{state, std::nullopt, &shelf, nullptr, {}, false}, modules, out, err);
+  session.out = out.str();
+  session.err = err.str();
+  return session;
+}
+
+// Each book left goes first on the shelf with its page; the start screen
+// lists the shelf, and Enter on a book goes back to its page as R does.
+TEST_F(WindowSessionTest, TheShelfListsTheBooksLeftAndReopensOneAtItsPage) {
+  MemoryBookFiles shelf;
+  auto reading =
+      RecordingHost::Reader({kDown, kDown, DropBook{second_.Path()}, kDown, Key::Char(kEscKey)});
+  ASSERT_EQ(RunShelfSession(reading, first_.Path(), state_.Path(), shelf).status, 0);
+  const std::vector<ShelfBook> books = LoadShelf(shelf);
+  EXPECT_EQ(books, (std::vector<ShelfBook>{{second_.Path().string(), "", 1},
+                                           {first_.Path().string(), "", 2}}));
+
+  // The second book on the list: its page 2, then one on.
+  auto returning = RecordingHost::Reader({kDown, Key::Char(kEnterKey), kDown, Key::Char(kEscKey)});
+  const Session session = RunShelfSession(returning, {}, state_.Path(), shelf);
+  EXPECT_EQ(session.status, 0) << session.err;
+  EXPECT_EQ(first_.Read("resume"), "3\r\n");
+  ASSERT_FALSE(returning.text_screens.empty());
+  const std::string& screen = returning.text_screens.front();
+  EXPECT_NE(screen.find(first_.Path().filename().string() + ", page 2"), std::string::npos)
+      << screen;
+  EXPECT_LT(screen.find(second_.Path().filename().string()),
+            screen.find(first_.Path().filename().string()))
+      << screen;
+  EXPECT_EQ(LoadShelf(shelf).front(), (ShelfBook{first_.Path().string(), "", 3}));
+}
+
+// A shelf file damaged or written by anyone is read for what it holds.
+TEST_F(WindowSessionTest, AShelfOfUnreadableLinesListsNothingAndTheRunGoesOn) {
+  MemoryBookFiles shelf;
+  ASSERT_EQ(shelf.ReplaceWhole(kShelfFileName, "folio shelf 1\n\x01\x02 junk\n3\t\trelative\n"), 0);
+  auto host = RecordingHost::Reader({Key::Char(kEnterKey), Key::Char(kEscKey)});
+  EXPECT_EQ(RunShelfSession(host, {}, state_.Path(), shelf).status, 0);
+  ASSERT_EQ(host.text_screens.size(), 2u);
+  EXPECT_EQ(host.text_screens.front().find("relative"), std::string::npos);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 class LibArchiveModule final : public ArchiveModule {
  public:
   constexpr LibArchiveModule() = default;
-  ArchiveBook ReadArchiveBook(const std::filesystem::path& path,
-                              std::uint64_t limit) const override {
-    return folio::ReadArchiveBook(path, limit);
+  ArchiveBook ReadArchiveBook(const std::filesystem::path& path, std::uint64_t limit,
+                              const std::optional<std::string>& chosen) const override {
+    return folio::ReadArchiveBook(path, limit, chosen);
   }
 };
 

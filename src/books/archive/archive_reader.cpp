@@ -84,7 +84,8 @@ bool ReadEntryData(const ArchiveSource& source, archive_entry* entry, std::uint6
 // wherever it lies, the plain files kept by path; the book's folder is
 // chosen at the end, from all of them. Skipping an entry would unpack it
 // all the same, uncounted.
-ArchiveBook ReadAllEntries(const ArchiveSource& source, std::uint64_t limit) {
+ArchiveBook ReadAllEntries(const ArchiveSource& source, std::uint64_t limit,
+                           const std::optional<std::string>& chosen) {
   ArchiveBook book;
   ArchiveBookCollector collector(limit);
   std::uint64_t entries = 0;
@@ -102,31 +103,33 @@ ArchiveBook ReadAllEntries(const ArchiveSource& source, std::uint64_t limit) {
     if (!ReadEntryData(source, *entry, limit, collector, book.error)) return book;
   }
   if (!book.error.empty()) return book;
-  return BookAmongArchiveFiles(collector.TakeFiles());
+  return BookAmongArchiveFiles(collector.TakeFiles(), chosen);
 }
 
-ArchiveBook ReadWith(const ArchiveSource::Opener& open, ArchiveKind kind, std::uint64_t limit) {
+ArchiveBook ReadWith(const ArchiveSource::Opener& open, ArchiveKind kind, std::uint64_t limit,
+                     const std::optional<std::string>& chosen) {
   ArchiveBook book;
   const std::unique_ptr<ArchiveSource> source = ArchiveSource::Open(open, kind, limit, book.error);
   if (!source) return book;
-  return ReadAllEntries(*source, limit);
+  return ReadAllEntries(*source, limit, chosen);
 }
 
 }  // namespace
 
-ArchiveBook ReadArchiveBook(const std::filesystem::path& path, std::uint64_t limit) {
+ArchiveBook ReadArchiveBook(const std::filesystem::path& path, std::uint64_t limit,
+                            const std::optional<std::string>& chosen) {
   const std::optional<ArchiveKind> kind = ArchiveKindOf(path);
-  if (!kind) return {{}, "is not named as an archive"};
+  if (!kind) return {{}, "is not named as an archive", {}};
   const std::string name = path.string();
   return ReadWith([&](archive* a) { return archive_read_open_filename(a, name.c_str(), 65536); },
-                  *kind, limit);
+                  *kind, limit, chosen);
 }
 
-ArchiveBook ReadArchiveBookFromBytes(std::string_view bytes, ArchiveKind kind,
-                                     std::uint64_t limit) {
+ArchiveBook ReadArchiveBookFromBytes(std::string_view bytes, ArchiveKind kind, std::uint64_t limit,
+                                     const std::optional<std::string>& chosen) {
   return ReadWith(
       [&](archive* a) { return archive_read_open_memory(a, bytes.data(), bytes.size()); }, kind,
-      limit);
+      limit, chosen);
 }
 
 }  // namespace folio

@@ -161,6 +161,7 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   SDL_StartTextInput();
   WindowLoopSetup setup;
   setup.monitor = look.monitor;
+  setup.title = title;
   setup.speech = std::move(speech);
   setup.start_watch = start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch);
   return std::make_unique<WindowLoop>(

@@ -31,6 +31,7 @@ WindowLoop::WindowLoop(std::unique_ptr<WindowPlatform> platform, WindowLoopSetup
     : platform_(std::move(platform)),
       start_(platform_->Now()),
       picture_(setup.monitor),
+      title_(std::move(setup.title)),
       open_speech_(std::move(setup.speech.open)),
       shown_words_(std::move(setup.shown_words)),
       start_watch_(std::move(setup.start_watch)) {
@@ -67,7 +68,8 @@ Key WindowLoop::WaitKey(const Display& display) {
     Refresh(display, now);
     // Read once the reader has caught up: screens typed past go unsaid.
     ReadScreen(display);
-    Sleep(Earliest(NextBlink(display, now), platform_->Idle(now)), WaitFor::kKey);
+    Sleep(Earliest(Earliest(NextBlink(display, now), platform_->Idle(now)), NoteEnd(now)),
+          WaitFor::kKey);
   }
 }
 
@@ -83,7 +85,7 @@ void WindowLoop::Wait(uint32_t ms, const Display& display) {
     Refresh(display, now);
     // Drawing takes time of its own: the clock is read again.
     if (platform_->Now() >= deadline) return;
-    Sleep(Earliest(deadline, NextBlink(display, now)), WaitFor::kPause);
+    Sleep(Earliest(Earliest(deadline, NextBlink(display, now)), NoteEnd(now)), WaitFor::kPause);
   }
 }
 
@@ -124,7 +126,28 @@ void WindowLoop::ShowFatalReport(const std::string& report, const std::string& c
   shown_display_ = nullptr;
 }
 
-void WindowLoop::NameBook(const std::string& title) { platform_->SetTitle(title); }
+void WindowLoop::NameBook(const std::string& title) {
+  title_ = title;
+  ShowTitle();
+}
+
+void WindowLoop::NoteInTitle(const std::string& note, uint32_t ms) {
+  note_ = note;
+  note_until_ = platform_->Now() + std::chrono::milliseconds(ms);
+  ShowTitle();
+}
+
+void WindowLoop::ShowTitle() {
+  platform_->SetTitle(note_.empty() ? title_ : title_ + " - " + note_);
+}
+
+std::optional<WindowLoop::TimePoint> WindowLoop::NoteEnd(TimePoint now) {
+  if (note_.empty()) return std::nullopt;
+  if (now < note_until_) return note_until_;
+  note_.clear();
+  ShowTitle();
+  return std::nullopt;
+}
 
 bool WindowLoop::WatchFolder(const std::filesystem::path& folder, std::string& error) {
   if (!start_watch_) return Host::WatchFolder(folder, error);

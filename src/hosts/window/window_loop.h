@@ -31,6 +31,7 @@ struct WindowLoopSetup {
   std::unique_ptr<Speech> shown_words;
   // Where --watch gets its folder watch; empty: this window watches none.
   FolderWatchStarter start_watch;
+  std::string title;  // the title the window opened with
 };
 
 // The host of a run with a window, over any platform's primitives: waits
@@ -52,6 +53,7 @@ class WindowLoop final : public Host, private WindowEvents {
   void StopTone() override;
   void ShowFatalReport(const std::string& report, const std::string& cause) override;
   void NameBook(const std::string& title) override;
+  void NoteInTitle(const std::string& note, uint32_t ms) override;
   bool WatchFolder(const std::filesystem::path& folder, std::string& error) override;
 
  private:
@@ -69,6 +71,10 @@ class WindowLoop final : public Host, private WindowEvents {
   void Refresh(const Display& display, TimePoint now);
   bool CursorOn(const Display& display, TimePoint now) const;
   std::optional<TimePoint> NextBlink(const Display& display, TimePoint now) const;
+  // The title with the notice while it lasts; when the notice is due to
+  // go, the next moment the loop must wake for it.
+  void ShowTitle();
+  std::optional<TimePoint> NoteEnd(TimePoint now);
   void Act(WindowRequest request);
   void StartReading();
   void StopReading();
@@ -86,6 +92,9 @@ class WindowLoop final : public Host, private WindowEvents {
   const Display* shown_display_ = nullptr;
   PauseSchedule schedule_;
   bool closed_ = false;
+  std::string title_;
+  std::string note_;  // after the title until note_until_; empty for none
+  TimePoint note_until_;
   SpeechOpener open_speech_;
   std::unique_ptr<Speech> speech_;  // once opened
   bool reading_ = false;            // the screen is read aloud
