@@ -1,6 +1,6 @@
 #include "check/command_typos.h"
 
-#include "page/command_layouts.h"
+#include "book_format/command_layouts.h"
 #include "pc/cp437_text.h"
 
 namespace folio {
@@ -45,9 +45,13 @@ std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\
 }  // namespace
 
 std::optional<std::string> MistypedCommand(std::string_view line) {
-  if (line.size() >= 5 && SameIgnoringCase(line.substr(0, 5), "style")) {
-    return Quoted(line) + " is not a command: only a line that is exactly \"style1\" or " +
-           "\"style3\" is (no blanks, lower case)";
+  const std::string_view thin = CodeOf(PageCommand::kThinLines);
+  const std::string_view thick = CodeOf(PageCommand::kThickLines);
+  // Both whole-line codes are "style" and a digit.
+  const std::string_view style = thin.substr(0, thin.size() - 1);
+  if (line.size() >= style.size() && SameIgnoringCase(line.substr(0, style.size()), style)) {
+    return Quoted(line) + " is not a command: only a line that is exactly " + Quoted(thin) +
+           " or " + Quoted(thick) + " is (no blanks, lower case)";
   }
   const std::size_t indent = line.find_first_not_of(' ');
   if (indent != 0 && indent != std::string_view::npos && SelectedCommand(line.substr(indent)) &&

@@ -27,12 +27,29 @@ constexpr std::array kEllipse{K::kX, K::kY, K::kOther, K::kOther, K::kOther, K::
 constexpr std::array kOthers{K::kOther, K::kOther, K::kOther};
 constexpr std::array kDot{K::kX, K::kY, K::kOther};
 
-const FieldKind* KindsOf(std::string_view code) {
-  if (code == "ci") return kCircle.data();
-  if (code == "el") return kEllipse.data();
-  if (code == "ch" || code == "de" || code == "so") return kOthers.data();
-  if (code == "fa") return kDot.data();
-  return kXyXyXy.data();  // every other command's numbers are points
+using C = PageCommand;
+
+const FieldKind* KindsOf(PageCommand command) {
+  switch (command) {
+    case C::kCircle:
+      return kCircle.data();
+    case C::kEllipse:
+      return kEllipse.data();
+    case C::kFillPattern:
+    case C::kPause:
+    case C::kSoundBlock:
+      return kOthers.data();
+    case C::kPixelBlock:
+      return kDot.data();
+    default:
+      return kXyXyXy.data();  // every other command's numbers are points
+  }
+}
+
+// Where the author's numbers may begin on a command line: past the code, or
+// for "bi" past its size and alignment columns.
+std::size_t FirstNumberAt(PageCommand command) {
+  return command == C::kBigText ? kBigTextAlignColumn + 1 : 3;
 }
 
 // Pauses and tones longer than this are taken for typing mistakes.
@@ -48,6 +65,11 @@ std::string Seconds(unsigned ms) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), "%.1f s", ms / 1000.0);
   return text.data();
+}
+
+// Lines and dots are painted one by one to tell which one strays.
+bool PaintedLineByLine(PageCommand command) {
+  return command == C::kLineBlock || command == C::kPixelBlock;
 }
 
 bool IsBlanks(std::string_view text) {
@@ -92,16 +114,17 @@ class PageWalk {
     FieldLayout fields;
     fields.what = what;
     fields.column = column;
-    fields.first_number_at = layout.code == "bi" ? kBigTextAlignColumn + 1 : column == 1 ? 1 : 3;
+    fields.first_number_at = column == 1 ? 1 : FirstNumberAt(layout.command);
     fields.count = count;
-    fields.kinds = KindsOf(layout.code);
+    fields.kinds = KindsOf(layout.command);
     // "ch" with no number is the close dots on purpose.
-    fields.trailing_may_be_missing = layout.code == "ch";
+    fields.trailing_may_be_missing = layout.command == C::kFillPattern;
     return CheckNumberFields(text_, line, fields, findings_);
   }
 
   void Command(std::size_t line, const CommandLayout& layout) {
     const std::string code(layout.code);
+    const PageCommand command = layout.command;
     if (layout.whole_line) {
       Segment(layout, {line}, line, 1);
       return;
@@ -115,22 +138,22 @@ class PageWalk {
                                                : Fields(line, layout, layout.number_column,
                                                         layout.number_count, Quoted(code));
     const std::size_t at = layout.number_column;
-    if (code == "te") {
+    if (command == C::kTextBlock) {
       TextBlock(line, layout, n);
       return;
     }
-    if (code == "bi") {
+    if (command == C::kBigText) {
       BigText(line, layout);
       return;
     }
-    if (code == "KB") box_remembered_ = true;
-    if (code == "KY" && !box_remembered_) {
+    if (command == C::kRememberBox) box_remembered_ = true;
+    if (command == C::kClearBox && !box_remembered_) {
       Add(line, 1, Severity::kWarning,
           "no \"KB\" on this page before it: \"KY\" clears the box remembered on a page shown "
           "earlier (the pixel 0,0 if none)");
     }
-    if (code == "KC" || code == "KV") AreaCopy(line, n);
-    if (code == "ch") {
+    if (command == C::kCopyArea || command == C::kMoveArea) AreaCopy(line, n);
+    if (command == C::kFillPattern) {
       pattern_chosen_ = true;
       const int pattern = ChosenFillPattern(n[0]);
       if (pattern > kCloseDotFill)
@@ -138,12 +161,12 @@ class PageWalk {
             "fill pattern " + std::to_string(pattern) + " does not exist (0 to " +
                 std::to_string(kCloseDotFill) + "): the fill style stays as it was");
     }
-    if (code == "fl" && !pattern_chosen_) {
+    if (command == C::kFloodFill && !pattern_chosen_) {
       Add(line, 1, Severity::kWarning,
           "no \"ch\" on this page before this fill: it takes the pattern of whichever page was "
           "shown before (the empty one, which paints nothing, if none)");
     }
-    if (code == "de") Pause(line, at, static_cast<uint16_t>(n[0]), "a pause");
+    if (command == C::kPause) Pause(line, at, static_cast<uint16_t>(n[0]), "a pause");
     Segment(layout, {line}, line, at);
   }
 
@@ -208,15 +231,14 @@ class PageWalk {
         continue;
       }
       const Numbers n = Fields(data, layout, 1, layout.block_numbers, what);
-      if (code == "so") Tone(data, n);
-      // Lines and dots are painted one by one to tell which one strays.
-      if (code == "li" || code == "fa") Segment(layout, {line, data}, data, 1);
+      if (layout.command == C::kSoundBlock) Tone(data, n);
+      if (PaintedLineByLine(layout.command)) Segment(layout, {line, data}, data, 1);
     }
     if (!ended) {
       Add(line, 1, Severity::kNote,
           "the " + Quoted(code) + " block runs to the end of the file (no empty line ends it)");
     }
-    if (code != "li" && code != "fa") Segment(layout, std::move(lines), line, 1);
+    if (!PaintedLineByLine(layout.command)) Segment(layout, std::move(lines), line, 1);
   }
 
   void TextBlock(std::size_t line, const CommandLayout& layout, const Numbers& n) {
@@ -271,7 +293,7 @@ class PageWalk {
     FieldLayout fields;
     fields.what = layout->code;
     fields.column = layout->number_column;
-    fields.first_number_at = layout->code == "bi" ? kBigTextAlignColumn + 1 : 3;
+    fields.first_number_at = FirstNumberAt(layout->command);
     fields.count = layout->number_count;
     CheckNumberFields(text_, line, fields, scratch);
     return scratch.empty() && Line(line).size() >= layout->number_column;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "check/book_text.h"
-#include "page/command_layouts.h"
+#include "book_format/command_layouts.h"
 
 namespace folio {
 

@@ -8,7 +8,7 @@
 #include "book_format/big_text_columns.h"
 #include "book_format/index_frame.h"
 #include "book_format/menu_bar_rows.h"
-#include "page/number_field.h"
+#include "book_format/number_field.h"
 #include "page/paint_page.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"
@@ -103,20 +103,21 @@ class PaintingCheck {
   }
 
   void Piece(const PageSegment& segment) {
-    const std::string_view code = segment.layout->code;
-    if (code == "style3") thick_ = true;
-    if (code == "style1") thick_ = false;
+    using C = PageCommand;
+    const PageCommand command = segment.layout->command;
+    if (command == C::kThickLines) thick_ = true;
+    if (command == C::kThinLines) thick_ = false;
     // Each piece is painted by itself: thick lines set earlier on the page
     // are set again for it.
     std::string script = thick_ ? "style3\r\n" : "";
     for (const std::size_t line : segment.lines) script += text_.lines[line - 1] + "\r\n";
 
-    if (code == "fl") FloodFillReach(segment);
-    if (code == "bi") BigTextReach(segment);
+    if (command == C::kFloodFill) FloodFillReach(segment);
+    if (command == C::kBigText) BigTextReach(segment);
     const MenuBarRows before = RowsUnderTheMenuBar(bench_.Screen());
     bench_.Paint(script);
     // Text rows are placed by their grid, which the script says outright.
-    if (kind_ == PageKind::kPage && code != "te" && code != "fl" &&
+    if (kind_ == PageKind::kPage && command != C::kTextBlock && command != C::kFloodFill &&
         CountLit(before, bench_.Screen()) > 0) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
