@@ -117,8 +117,8 @@ class PaintingCheck {
     const MenuBarRows before = RowsUnderTheMenuBar(bench_.Screen());
     bench_.Paint(script);
     // Text rows are placed by their grid, which the script says outright.
-    if (kind_ == PageKind::kPage && command != C::kTextBlock && command != C::kFloodFill &&
-        CountLit(before, bench_.Screen()) > 0) {
+    if (kind_ == PageKind::kPage && !segment.quiet && command != C::kTextBlock &&
+        command != C::kFloodFill && CountLit(before, bench_.Screen()) > 0) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
               " to " + std::to_string(kMenuBarBottom) + " of every page");

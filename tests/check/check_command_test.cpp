@@ -99,7 +99,7 @@ TEST(CheckCommandTest, JsonGivesOneObjectAFinding) {
                      json.at("severity").get<std::string>());
     EXPECT_FALSE(json.at("message").get<std::string>().empty());
   }
-  EXPECT_EQ(places, (std::vector<std::string>{"7:0:0:error", "3:1:18:error", "3:3:2:warning",
+  EXPECT_EQ(places, (std::vector<std::string>{"7:1:1:error", "3:1:18:error", "3:3:2:warning",
                                               "goto:9:2:error"}));
 }
 

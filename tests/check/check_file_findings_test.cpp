@@ -89,7 +89,7 @@ const std::vector<FileCase> kCases = {
      "never closed with \"~\""},
     {"TextBlockWithoutTilde", kPage, Crlf({"text 24/16", "hello"}), 1, 1, W, "has no \"~\""},
     {"TildeMissingBeforeNextBlock", kPage,
-     Crlf({"text 24/16", "hello", "text 24/40", "world", "~"}), 3, 1, N,
+     Crlf({"text 24/16", "hello", "text 24/40", "world", "~"}), 3, 1, W,
      "is the \"~\" of the text block begun at line 1 missing?"},
     // Where things are drawn.
     {"TextPastTheRightEdge", kPage, Crlf({"text 600/16", "abcdef", "~"}), 2, 5, W,
