@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "book_format/big_text_columns.h"
@@ -40,8 +41,14 @@ int CountChanged(const Surface& before, const Surface& after) {
   return changed;
 }
 
+// The pixels under the menu bar, in the rows it covers.
+std::span<const uint8_t> UnderTheMenuBar(const Surface& screen) {
+  return std::span<const uint8_t>(screen.Pixels().data(), screen.Pixels().size())
+      .last(kMenuBarPixels);
+}
+
 int CountLit(const MenuBarRows& before, const Surface& after) {
-  const MenuBarRows now = RowsUnderTheMenuBar(after);
+  const std::span<const uint8_t> now = UnderTheMenuBar(after);
   int lit = 0;
   for (int at = 0; at < kMenuBarPixels; ++at) lit += before[at] == 0 && now[at] != 0;
   return lit;
@@ -81,6 +88,7 @@ class PaintingCheck {
       // The index is painted inside the double frame the viewer draws first.
       DrawIndexFrame(bench_.Screen());
     }
+    bar_before_ = RowsUnderTheMenuBar(bench_.Screen());
   }
 
   void Run(const std::vector<PageSegment>& segments) {
@@ -114,11 +122,14 @@ class PaintingCheck {
 
     if (command == C::kFloodFill) FloodFillReach(segment);
     if (command == C::kBigText) BigTextReach(segment);
-    const MenuBarRows before = RowsUnderTheMenuBar(bench_.Screen());
     bench_.Paint(script);
     // Text rows are placed by their grid, which the script says outright.
+    const std::span<const uint8_t> bar_now = UnderTheMenuBar(bench_.Screen());
+    const bool changed = !std::equal(bar_before_.begin(), bar_before_.end(), bar_now.begin());
+    const bool lit = changed && CountLit(bar_before_, bench_.Screen()) > 0;
+    if (changed) std::copy(bar_now.begin(), bar_now.end(), bar_before_.begin());
     if (kind_ == PageKind::kPage && !segment.quiet && command != C::kTextBlock &&
-        command != C::kFloodFill && CountLit(before, bench_.Screen()) > 0) {
+        command != C::kFloodFill && lit) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
               " to " + std::to_string(kMenuBarBottom) + " of every page");
@@ -131,7 +142,8 @@ class PaintingCheck {
     const std::string& line = text_.lines[segment.report_line - 1];
     const Numbers n =
         ReadNumbers(line, segment.layout->number_column, segment.layout->number_count);
-    Surface probe = bench_.Screen();
+    probe_ = bench_.Screen();
+    Surface& probe = probe_;
     probe.SetFillStyle(kSolidFill, 1);
     probe.SetColor(1);
     probe.FloodFill(n[0], n[1], 1);
@@ -184,6 +196,12 @@ class PaintingCheck {
   PageKind kind_;
   Findings& findings_;
   PaintBench bench_;
+  // The rows under the menu bar as the pieces painted so far left them:
+  // most pieces leave them alone, which one comparison tells.
+  MenuBarRows bar_before_{};
+  // Where a fill's reach is tried, kept from one fill to the next so that
+  // trying costs no allocation.
+  Surface probe_;
   bool thick_ = false;
 };
 
