@@ -3,7 +3,8 @@
 // finding points inside the file (or at the whole file), carries its line as
 // the file holds it (the part of a long one around its column) and writes as
 // one JSON line; the findings stay within their bound; the lines checked are
-// the viewer's; --fix changes only line ends and leaves nothing more to fix.
+// the viewer's; the index's listings are read from their lines; --fix
+// changes only line ends and leaves nothing more to fix.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "book_format/index_listing.h"
 #include "check/book_check.h"
 #include "check/book_text.h"
 #include "check/findings_format.h"
@@ -40,7 +42,11 @@ void CheckFindings(const Findings& findings, const BookText& text) {
     if (finding.line < 0 || static_cast<std::size_t>(finding.line) > text.raw_lines.size() + 1)
       Fail("a finding points past the end of the file");
     if (finding.line > 0 && finding.column < 1) Fail("a finding on a line has no column");
-    if (finding.line >= 1 && static_cast<std::size_t>(finding.line) <= text.raw_lines.size()) {
+    if (finding.line < 1 || finding.column < 1) Fail("a finding is not at a line and column");
+    if (finding.count < 1) Fail("a finding stands for no finding");
+    if (!finding.shows_line && !finding.source_line.empty())
+      Fail("a finding about the whole file carries a line");
+    if (finding.shows_line && static_cast<std::size_t>(finding.line) <= text.raw_lines.size()) {
       const std::string& line = text.raw_lines[finding.line - 1];
       if (finding.source_line.size() > kSourceWidth) Fail("a finding keeps too much of its line");
       if (finding.source_cut_before + finding.source_line.size() + finding.source_cut_after !=
@@ -69,6 +75,25 @@ void CheckLines(const BookText& text, std::string_view bytes) {
   }
 }
 
+// The index's listings are read from the line itself: the entry's number
+// and the page are digits of the line at their columns, the title a part of
+// it.
+void CheckIndexListings(const BookText& text) {
+  for (const std::string& line : text.lines) {
+    const std::optional<IndexListing> listing = ReadIndexListing(line);
+    if (!listing) continue;
+    if (listing->typed.empty() || listing->typed_column < 1 ||
+        line.compare(listing->typed_column - 1, listing->typed.size(), listing->typed) != 0)
+      Fail("an entry's number is not where the listing says");
+    if (listing->page &&
+        (listing->page_column <= listing->typed_column || listing->page_column > line.size() ||
+         line[listing->page_column - 1] < '0' || line[listing->page_column - 1] > '9'))
+      Fail("a listed page is not where the listing says");
+    if (!listing->title.empty() && line.find(listing->title) == std::string::npos)
+      Fail("a listing's title is not part of its line");
+  }
+}
+
 void CheckFix(std::string_view bytes) {
   const std::optional<std::string> fixed = FixedLineEnds(bytes);
   if (!fixed) return;
@@ -86,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CheckLines(text, bytes);
   for (const BookFileKind kind : {BookFileKind::kPage, BookFileKind::kIndex, BookFileKind::kChart})
     CheckFindings(CheckBookFile("0", kind, bytes), text);
+  CheckIndexListings(text);
   CheckFix(bytes);
   return 0;
 }

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "page/number_field.h"
+#include "book_format/number_field.h"
 #include "pc/pascal_val.h"
 
 namespace folio {

@@ -485,7 +485,6 @@ def page17():
     art = house(440, 150)
     art += fill(11, (500, 80))
     art += fill(9, (445, 140))
-    art += fill(1, (460, 102 - 10))
     art += fill(2, (60 + 440, 142))
     art += lines([(360, 150, 630, 150)])
     explain = [

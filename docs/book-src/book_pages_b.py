@@ -569,7 +569,7 @@ def page49():
     art += fill(1, (320, 145))
     art += THICK + lines([(320, 76, *round_point(320, 76, 22, 145)),
                           (320, 76, *round_point(320, 76, 36, 30))]) + THIN
-    art += circle(320, 76, 3) + fill(1, (320, 76))
+    art += circle(320, 76, 3)
     caption = text(16, 60, ["The clock:", "", "two circles (ci),", "twelve ticks (li),",
                             "thick hands", "(style3), the case", "filled with ch 9."])
     caption += text(420, 60, ["Ten past ten,", "the time clocks", "wear in shop", "windows."])

@@ -19,7 +19,7 @@ constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
 
-constexpr std::array<OptionSpec, 22> kOptions{{
+constexpr std::array<OptionSpec, 23> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -42,6 +42,7 @@ constexpr std::array<OptionSpec, 22> kOptions{{
     {"--scale", OptionId::kScale, true, kRender},
     {"--pdf", OptionId::kPdf, true, kExport},
     {"--html", OptionId::kHtml, true, kExport},
+    {"--partial", OptionId::kPartial, false, kExport},
 }};
 
 // The command words; a new tool adds its word here and its runner in
@@ -174,6 +175,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.watch;
     case OptionId::kFix:
       return &options.fix;
+    case OptionId::kPartial:
+      return &options.partial;
     case OptionId::kSpeak:
       return &options.speak;
     case OptionId::kDesktop:

@@ -31,6 +31,7 @@ enum class OptionId {
   kScaling,
   kPdf,
   kHtml,
+  kPartial,
   kSpeak,
   kDesktop,
   kChoose

@@ -6,7 +6,7 @@ std::string UsageText() {
   return "Usage: folio [options] [BOOK]\n"
          "       folio check [--format text|json] [--fix] [BOOK]\n"
          "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
-         "       folio export [BOOK] [--pdf FILE] [--html DIR] [PAGE...]\n"
+         "       folio export [BOOK] [--pdf FILE] [--html DIR] [--partial] [PAGE...]\n"
          "       folio new DIR\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
@@ -77,6 +77,8 @@ std::string UsageText() {
          "                    outline\n"
          "    --html DIR      as web pages in DIR (made if missing), index.html first;\n"
          "                    the arrow keys page as in folio\n"
+         "    --partial       export a book that lacks pages or charts (without it, the\n"
+         "                    missing ones are named, nothing is written, status 65)\n"
          "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
 }
 

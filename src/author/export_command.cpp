@@ -6,6 +6,7 @@
 
 #include "author/exported_book.h"
 #include "author/html_export.h"
+#include "author/missing_parts.h"
 #include "author/rendered_pages.h"
 #include "author/tool_outputs.h"
 #include "hosts/shared_module_loader.h"
@@ -82,6 +83,16 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
   if (const std::optional<std::string> missing =
           MissingPicture(*book.files, wanted, setup->book_where))
     return FailWith(err, *missing, kStatusUsage);
+
+  // The whole book is what the index promises: a part it lacks is named,
+  // and only an author who asks for it gets the export without it.
+  if (wanted.empty() && !options.partial) {
+    if (const std::string missing = MissingParts(*book.files); !missing.empty())
+      return FailWith(err,
+                      "the book in " + setup->book_where + " lacks " + missing +
+                          ": nothing is written (--partial exports what it has)",
+                      kStatusDataError);
+  }
 
   BookDocument document;
   try {

@@ -80,10 +80,12 @@ std::vector<DocumentChapter> Chapters(const BookDocument& book,
   for (const GotoEntry& entry : kGotoEntries) {
     const std::string anchor = EntryAnchor(entry);
     if (book.Find(anchor) == nullptr) continue;
+    // The outline is what the index page lists, and nothing it does not.
     const std::optional<IndexLine> listed = FindIndexLine(index_words, entry);
-    std::string title = listed ? Cp437ToUtf8(listed->title) : std::string();
-    if (title.empty()) title = "Entry " + std::string(entry.typed);
-    chapters.push_back({std::string(entry.typed) + ". " + title, anchor});
+    if (!listed) continue;
+    const std::string title = Cp437ToUtf8(listed->title);
+    chapters.push_back(
+        {std::string(entry.typed) + "." + (title.empty() ? "" : " " + title), anchor});
   }
   if (index != nullptr) chapters.push_back({"Index", index->anchor});
   if (book.Find(std::string(kHelpFileName)) != nullptr)

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "book_format/book_index.h"
@@ -19,13 +18,8 @@ struct IndexLine {
 };
 
 // The first line of `words` (the index page's drawn lines) that lists
-// `entry`: its number, after any blanks, then a blank or the line's end.
+// `entry`, read as the checker reads it (book_format/index_listing.h).
 std::optional<IndexLine> FindIndexLine(const std::vector<std::string>& words,
                                        const GotoEntry& entry);
-
-// The title of a listing line's text after the entry's number: blanks
-// trimmed, then a last word that is `page` in decimal (for an entry that
-// leads to a page), then the dots and blanks of a leader.
-std::string EntryTitle(std::string_view after_number, std::optional<int> page);
 
 }  // namespace folio

@@ -27,6 +27,7 @@ int RunNewCommand(const CommandLine& options, const std::filesystem::path& start
     return kStatusCantCreate;
   }
   FolderBookFiles files(dir, shown);
+  files.DeferSyncs();
   int written = 0;
   for (const auto& [name, bytes] : SkeletonBook()) {
     if (const int dos_error = files.ReplaceWhole(name, bytes); dos_error != 0) {
@@ -35,6 +36,11 @@ int RunNewCommand(const CommandLine& options, const std::filesystem::path& start
       return kStatusCantCreate;
     }
     ++written;
+  }
+  if (const int dos_error = files.SyncWritten(); dos_error != 0) {
+    err << "folio: cannot sync the new book in " << shown << " to the disk (DOS error " << dos_error
+        << ")\n";
+    return kStatusCantCreate;
   }
   out << "folio: a new book of " << written << " files is in " << shown << "\n  read it:  folio "
       << shown << "\n  check it: folio check " << shown << '\n';

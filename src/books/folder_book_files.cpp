@@ -190,7 +190,7 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
   if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
     return kErrorAccessDenied;
 
-  const ReplaceOutcome outcome = ReplaceFileWhole(target, bytes);
+  const ReplaceOutcome outcome = ReplaceFileWhole(target, bytes, synced_);
   switch (outcome.failed) {
     case ReplaceOutcome::Step::kNone:
       RemoveStaleTemporaries(target);
@@ -204,6 +204,19 @@ int FolderBookFiles::ReplaceWhole(std::string_view name, std::string_view bytes)
       return DosErrorFromErrno(outcome.system_error, kErrorDiskWrite);
   }
   return kErrorDiskWrite;
+}
+
+int FolderBookFiles::SyncWritten() const {
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno, kErrorDiskWrite);
+  const FileDescriptor folder(fd);
+#ifdef __linux__
+  // The file system that holds the folder: its new files and their names.
+  if (::syncfs(folder.Get()) != 0) return kErrorDiskWrite;
+#else
+  ::sync();
+#endif
+  return 0;
 }
 
 void FolderBookFiles::RemoveStaleTemporaries(const std::filesystem::path& target) const {

@@ -31,6 +31,12 @@ class FolderBookFiles : public BookFiles {
   // removed. A link is replaced, its target left alone; anything else that
   // is no regular file is refused.
   int ReplaceWhole(std::string_view name, std::string_view bytes) override;
+  // From here on, ReplaceWhole leaves each file to be synced by SyncWritten,
+  // which syncs them all at once: a new book of many files costs the disk
+  // one sync, not one a file.
+  void DeferSyncs() { synced_ = false; }
+  // 0 once what was written is on the disk; a DOS error when it cannot be.
+  int SyncWritten() const;
   bool Exists(std::string_view name) const override;
   std::string WhyNotRewritable(std::string_view name) const override;
   std::vector<std::string> Names() const override;
@@ -50,6 +56,7 @@ class FolderBookFiles : public BookFiles {
   std::filesystem::path dir_;
   std::string where_;
   std::filesystem::file_time_type opened_;
+  bool synced_ = true;
 };
 
 }  // namespace folio

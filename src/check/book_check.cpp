@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "book_format/book_pages.h"
 #include "check/book_text.h"
 #include "check/chart_check.h"
+#include "check/index_check.h"
 #include "check/page_check.h"
 #include "check/page_painting_check.h"
+#include "check/repeated_findings.h"
 #include "pc/dos_names.h"
 
 namespace folio {
@@ -21,24 +24,16 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-Finding WholeFile(std::string file, Severity severity, std::string message) {
-  Finding finding;
-  finding.file = std::move(file);
-  finding.severity = severity;
-  finding.message = std::move(message);
-  return finding;
-}
-
 void CheckCaseClashes(const BookFiles& files, Findings& findings) {
   const std::vector<std::string> present = files.Names();
   for (const std::string& wanted : BookFileNames()) {
     const std::vector<std::string> one{wanted};
     if (const auto clash = FindCaseClash(one, present)) {
-      findings.push_back(WholeFile(clash->first, Severity::kError,
-                                   Quoted(clash->first) + " and " + Quoted(clash->second) +
-                                       " differ only in case: folio cannot tell which is " +
-                                       Quoted(wanted) +
-                                       " and refuses the book; rename or remove one"));
+      findings.push_back(WholeFileFinding(clash->first, Severity::kError,
+                                          Quoted(clash->first) + " and " + Quoted(clash->second) +
+                                              " differ only in case: folio cannot tell which is " +
+                                              Quoted(wanted) +
+                                              " and refuses the book; rename or remove one"));
     }
   }
 }
@@ -49,7 +44,7 @@ void CheckPages(const BookFiles& files, Findings& findings) {
     if (files.Exists(PageFileName(page))) continue;
     int16_t last = page;
     while (last < kLastPage && !files.Exists(PageFileName(static_cast<int16_t>(last + 1)))) ++last;
-    findings.push_back(WholeFile(
+    findings.push_back(WholeFileFinding(
         PageFileName(page), Severity::kError,
         last == page ? "page " + std::to_string(page) +
                            " is missing: folio stops with run-time error 2 when it is shown"
@@ -57,51 +52,6 @@ void CheckPages(const BookFiles& files, Findings& findings) {
                            " are missing (" + std::to_string(last - page + 1) +
                            " files): folio stops with run-time error 2 when one is shown"));
     page = last;
-  }
-}
-
-// Where the index page lists an entry: the first line that begins, after
-// blanks, with its number.
-std::pair<std::size_t, std::size_t> EntryPlace(const BookText& index, std::string_view typed) {
-  for (std::size_t n = 0; n < index.lines.size(); ++n) {
-    const std::string& line = index.lines[n];
-    const std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos || line.compare(start, typed.size(), typed) != 0) continue;
-    const std::size_t after = start + typed.size();
-    if (after < line.size() && line[after] >= '0' && line[after] <= '9') continue;
-    return {n + 1, start + 1};
-  }
-  return {0, 0};
-}
-
-// Each entry the index page lists that leads nowhere, at its place there;
-// the entries it does not list, in one finding.
-void CheckIndexEntries(const BookFiles& files, const std::optional<BookText>& index,
-                       Findings& findings) {
-  std::string unlisted;
-  for (const GotoEntry& entry : kGotoEntries) {
-    const std::string target =
-        entry.chart.empty() ? PageFileName(entry.page) : std::string(entry.chart);
-    if (files.Exists(target)) continue;
-    const std::string leads_to =
-        entry.chart.empty() ? "page " + target : "the chart " + Quoted(target);
-    const auto [line, column] =
-        index ? EntryPlace(*index, entry.typed) : std::pair<std::size_t, std::size_t>{0, 0};
-    if (line == 0) {
-      unlisted += (unlisted.empty() ? "" : ", ") + std::string(entry.typed) + " (" + leads_to + ")";
-      continue;
-    }
-    findings.push_back(index->At(line, column, Severity::kError,
-                                 "index entry " + std::string(entry.typed) + " leads to " +
-                                     leads_to +
-                                     ", which the book does not have: folio stops with run-time "
-                                     "error 2 when it is chosen"));
-  }
-  if (!unlisted.empty()) {
-    findings.push_back(WholeFile(std::string(kGotoFileName), Severity::kError,
-                                 "index entries the page does not list still lead where folio "
-                                 "says, and these lead to files the book does not have: " +
-                                     unlisted));
   }
 }
 
@@ -120,6 +70,13 @@ PageKind PageKindOf(BookFileKind kind) {
                                         : PageKind::kPage;
 }
 
+// A file with nothing but blanks and line ends draws nothing at all.
+bool IsEmpty(const BookText& text) {
+  return std::all_of(text.lines.begin(), text.lines.end(), [](const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+  });
+}
+
 void Append(Findings& to, Findings from) {
   to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
@@ -129,6 +86,13 @@ void Append(Findings& to, Findings from) {
 Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view bytes) {
   BookText text = ReadBookText(std::move(name), bytes);
   Findings findings = std::move(text.findings);
+  if (findings.empty() && IsEmpty(text)) {
+    findings.push_back(WholeFileFinding(text.file, Severity::kWarning,
+                                        kind == BookFileKind::kChart
+                                            ? "the chart is empty: it shows no line"
+                                            : "the file is empty: the page shows nothing"));
+    return findings;
+  }
   if (kind == BookFileKind::kChart) {
     CheckChart(text, findings);
   } else {
@@ -137,17 +101,17 @@ Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view byt
     CheckPagePainting(text, page_kind, segments, findings);
   }
   if (findings.size() >= kMostFindingsOfAFile) {
-    findings.push_back(WholeFile(text.file, Severity::kError,
-                                 "folio check stops looking at this file after " +
-                                     std::to_string(kMostFindingsOfAFile) +
-                                     " findings: mend those and check it again"));
+    findings.push_back(WholeFileFinding(text.file, Severity::kError,
+                                        "folio check stops looking at this file after " +
+                                            std::to_string(kMostFindingsOfAFile) +
+                                            " findings: mend those and check it again"));
   }
-  if (kind == BookFileKind::kChart) return findings;
-  // In the order of the file, as an editor walks them.
+  // In the order of the file, as an editor walks them, what is said of the
+  // whole file first.
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+    return std::tuple(a.shows_line, a.line, a.column) < std::tuple(b.shows_line, b.line, b.column);
   });
-  return findings;
+  return FoldRepeatedFindings(std::move(findings));
 }
 
 Findings CheckBook(const BookFiles& files) {
@@ -165,7 +129,7 @@ Findings CheckBook(const BookFiles& files) {
       const BookFileKind kind = KindOf(name);
       const bool elsewhere = kind == BookFileKind::kPage || kind == BookFileKind::kChart;
       if (!elsewhere || files.Exists(name)) {
-        findings.push_back(WholeFile(
+        findings.push_back(WholeFileFinding(
             name, Severity::kError,
             files.Exists(name) ? "cannot be read (DOS error " + std::to_string(read.code) +
                                      (read.cause.empty() ? "" : ": " + read.cause) + ")"

@@ -81,7 +81,8 @@ void CheckLineBytes(const BookText& text, std::size_t line_number, Findings& fin
   const std::string& line = text.raw_lines[line_number - 1];
   bool tab_seen = false;
   bool control_seen = false;
-  bool utf8_seen = false;
+  // Every UTF-8 sequence is reported, as each shows wrong; repeats of one
+  // are folded later.
   for (std::size_t i = 0; i < line.size(); ++i) {
     const auto byte = static_cast<uint8_t>(line[i]);
     if (byte == kTab) {
@@ -96,7 +97,7 @@ void CheckLineBytes(const BookText& text, std::size_t line_number, Findings& fin
                                        " shows as the symbol \"" +
                                        Cp437ToUtf8(std::string(1, line[i])) + "\""));
     } else if (const Utf8Sequence utf8 = MultiByteUtf8At(line, i); utf8.length != 0) {
-      if (!std::exchange(utf8_seen, true)) {
+      {
         std::string message = "UTF-8 for " + CodePointName(utf8.code_point) + ": folio reads its " +
                               std::to_string(utf8.length) + " bytes as code page 437 and shows \"" +
                               Cp437ToUtf8(std::string_view(line).substr(i, utf8.length)) + "\"";
@@ -184,11 +185,11 @@ BookText ReadBookText(std::string file, std::string_view bytes) {
     if (pos < end && content[pos] == kLf) ++pos;
   }
   if (text.line_count > kMostLinesChecked) {
-    text.findings.push_back(text.At(0, 0, Severity::kError,
-                                    "the file has " + std::to_string(text.line_count) +
-                                        " lines: folio check looks at the first " +
-                                        std::to_string(kMostLinesChecked) +
-                                        " only (a page of a book has a few hundred)"));
+    text.findings.push_back(WholeFileFinding(text.file, Severity::kError,
+                                             "the file has " + std::to_string(text.line_count) +
+                                                 " lines: folio check looks at the first " +
+                                                 std::to_string(kMostLinesChecked) +
+                                                 " only (a page of a book has a few hundred)"));
   }
 
   if (ends.lone_lf > 0 && ends.cr_lf == 0) {

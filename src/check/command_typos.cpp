@@ -1,6 +1,6 @@
 #include "check/command_typos.h"
 
-#include "page/command_layouts.h"
+#include "book_format/command_layouts.h"
 #include "pc/cp437_text.h"
 
 namespace folio {
@@ -38,6 +38,50 @@ bool NearCode(std::string_view typed, std::string_view code) {
   return swapped || same == 1;
 }
 
+// How many numbers the line gives: "/"-separated fields after its word.
+int CountNumbers(std::string_view line) {
+  const std::size_t first = line.find_first_of("0123456789$+-");
+  if (first == std::string_view::npos) return 0;
+  int count = 1;
+  for (std::size_t i = first; i < line.size(); ++i) count += line[i] == '/';
+  return count;
+}
+
+// Where the letters of `code` appear in order in `word`: the place of the
+// last of them, or npos when they do not ("fill" holds "fl" at 2).
+std::size_t CodeInWord(std::string_view word, std::string_view code) {
+  std::size_t at = 0;
+  for (const char c : code) {
+    at = word.find(c, at);
+    if (at == std::string_view::npos) return at;
+    ++at;
+  }
+  return at - 1;
+}
+
+// The command a mistyped line of numbers seems to want: one that reads as
+// many numbers from its own line (a block's command reads none, so it is
+// never the answer for a line of numbers), whose code is spelt out in order
+// in the line's word ("fill" for "fl") or is one keystroke from its first
+// two letters.
+const CommandLayout* MeantCommand(std::string_view line) {
+  const std::size_t word_end = line.find_first_of(" 0123456789/$+-");
+  const std::string_view word = line.substr(0, word_end);
+  const int numbers = CountNumbers(line);
+  const CommandLayout* spelt = nullptr;
+  std::size_t spelt_at = std::string_view::npos;
+  const CommandLayout* near = nullptr;
+  for (const CommandLayout& layout : kCommandLayouts) {
+    if (layout.whole_line || layout.block_numbers > 0 || layout.number_count != numbers) continue;
+    if (const std::size_t at = CodeInWord(word, layout.code); at < spelt_at) {
+      spelt = &layout;
+      spelt_at = at;
+    }
+    if (near == nullptr && NearCode(line.substr(0, 2), layout.code)) near = &layout;
+  }
+  return spelt != nullptr ? spelt : near;
+}
+
 // Bytes of the file in quotes as the screen shows them, so that a control
 // byte in a line is no control sequence in the message.
 std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
@@ -45,9 +89,13 @@ std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\
 }  // namespace
 
 std::optional<std::string> MistypedCommand(std::string_view line) {
-  if (line.size() >= 5 && SameIgnoringCase(line.substr(0, 5), "style")) {
-    return Quoted(line) + " is not a command: only a line that is exactly \"style1\" or " +
-           "\"style3\" is (no blanks, lower case)";
+  const std::string_view thin = CodeOf(PageCommand::kThinLines);
+  const std::string_view thick = CodeOf(PageCommand::kThickLines);
+  // Both whole-line codes are "style" and a digit.
+  const std::string_view style = thin.substr(0, thin.size() - 1);
+  if (line.size() >= style.size() && SameIgnoringCase(line.substr(0, style.size()), style)) {
+    return Quoted(line) + " is not a command: only a line that is exactly " + Quoted(thin) +
+           " or " + Quoted(thick) + " is (no blanks, lower case)";
   }
   const std::size_t indent = line.find_first_not_of(' ');
   if (indent != 0 && indent != std::string_view::npos && SelectedCommand(line.substr(indent)) &&
@@ -64,11 +112,9 @@ std::optional<std::string> MistypedCommand(std::string_view line) {
     }
   }
   if (!HasNumberList(line)) return std::nullopt;
-  for (const CommandLayout& layout : kCommandLayouts) {
-    if (!layout.whole_line && NearCode(typed, layout.code)) {
-      return Quoted(typed) + " is not a command, so the line is skipped: did you mean " +
-             Quoted(layout.code) + "?";
-    }
+  if (const CommandLayout* meant = MeantCommand(line)) {
+    return Quoted(typed) + " is not a command, so the line is skipped: did you mean " +
+           Quoted(meant->code) + "?";
   }
   return Quoted(typed) + " is not a command, so this line of numbers is skipped";
 }

@@ -1,6 +1,7 @@
 #include "check/finding.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace folio {
 
@@ -27,6 +28,17 @@ SourcePiece SourceAround(std::string_view line, std::size_t column) {
 bool HasError(const Findings& findings) {
   return std::any_of(findings.begin(), findings.end(),
                      [](const Finding& f) { return f.severity == Severity::kError; });
+}
+
+Finding WholeFileFinding(std::string file, Severity severity, std::string message) {
+  Finding finding;
+  finding.file = std::move(file);
+  finding.line = 1;
+  finding.column = 1;
+  finding.severity = severity;
+  finding.message = std::move(message);
+  finding.shows_line = false;
+  return finding;
 }
 
 }  // namespace folio

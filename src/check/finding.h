@@ -12,8 +12,8 @@ enum class Severity { kError, kWarning, kNote };
 std::string_view SeverityName(Severity severity);
 
 // One problem of a book, where an editor would show it: the file by its
-// name in the book, the line and column counted from 1 (0 when the problem
-// belongs to the whole file), and the line itself as the file holds it.
+// name in the book, the line and column counted from 1, and the line itself
+// as the file holds it (none for a finding about the whole file).
 // Of a line longer than kSourceWidth characters, only kSourceWidth around
 // the column are kept, with the counts of those cut off before and after
 // them: a finding costs the same on a line of ten megabytes as on any other.
@@ -26,6 +26,10 @@ struct Finding {
   std::string source_line;
   std::size_t source_cut_before = 0;
   std::size_t source_cut_after = 0;
+  bool shows_line = true;
+  // How many findings of this kind the file has, this one standing for all
+  // (repeated_findings.h).
+  int count = 1;
 };
 
 using Findings = std::vector<Finding>;
@@ -46,5 +50,10 @@ struct SourcePiece {
 SourcePiece SourceAround(std::string_view line, std::size_t column);
 
 bool HasError(const Findings& findings);
+
+// A finding about a whole file (one that is missing, or that clashes with
+// another): it is put at line 1, column 1, the form every finding has, and
+// shows no line.
+Finding WholeFileFinding(std::string file, Severity severity, std::string message);
 
 }  // namespace folio

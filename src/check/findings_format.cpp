@@ -73,14 +73,18 @@ ShownSource SourceOf(const Finding& finding) {
           finding.source_cut_after + piece.cut_after > 0, in_kept - piece.cut_before};
 }
 
+// Every finding is given as FILE:LINE:COL; one about a whole file at 1:1.
+int LineOf(const Finding& finding) { return std::max(finding.line, 1); }
+int ColumnOf(const Finding& finding) { return finding.line > 0 ? std::max(finding.column, 1) : 1; }
+bool ShowsLine(const Finding& finding) { return finding.shows_line && finding.line > 0; }
+
 }  // namespace
 
 std::string FindingAsText(const Finding& finding, std::string_view prefix) {
-  std::string text = std::string(prefix) + finding.file;
-  if (finding.line > 0)
-    text += ":" + std::to_string(finding.line) + ":" + std::to_string(finding.column);
-  text += ": " + std::string(SeverityName(finding.severity)) + ": " + finding.message + "\n";
-  if (finding.line > 0) {
+  std::string text = std::string(prefix) + finding.file + ":" + std::to_string(LineOf(finding)) +
+                     ":" + std::to_string(ColumnOf(finding)) + ": " +
+                     std::string(SeverityName(finding.severity)) + ": " + finding.message + "\n";
+  if (ShowsLine(finding)) {
     const ShownSource source = SourceOf(finding);
     const std::string_view before = source.cut_before ? kCut : "";
     const std::string_view after = source.cut_after ? kCut : "";
@@ -97,20 +101,22 @@ std::string FindingAsText(const Finding& finding, std::string_view prefix) {
 // is the line in UTF-8 as the screen shows it, a long one cut around the
 // column as the text format cuts it, with "…" marks; "source_column" says
 // which of its characters the column is (from 1; the same as "column"
-// unless the line is cut before it).
+// unless the line is cut before it). "count" is how many findings of its
+// kind the file has, folded into this one.
 std::string FindingAsJson(const Finding& finding, std::string_view prefix) {
   const ShownSource source = SourceOf(finding);
   const std::string shown = std::string(source.cut_before ? kCut : "") + Cp437ToUtf8(source.piece) +
                             std::string(source.cut_after ? kCut : "");
-  const int source_column = finding.line > 0
+  const int source_column = ShowsLine(finding)
                                 ? static_cast<int>(source.column + (source.cut_before ? 1 : 0))
-                                : finding.column;
+                                : ColumnOf(finding);
   return "{\"file\":" + JsonString(std::string(prefix) + finding.file) +
-         ",\"line\":" + std::to_string(finding.line) +
-         ",\"column\":" + std::to_string(finding.column) +
+         ",\"line\":" + std::to_string(LineOf(finding)) +
+         ",\"column\":" + std::to_string(ColumnOf(finding)) +
          ",\"severity\":" + JsonString(SeverityName(finding.severity)) +
          ",\"message\":" + JsonString(finding.message) + ",\"source\":" + JsonString(shown) +
-         ",\"source_column\":" + std::to_string(source_column) + "}\n";
+         ",\"source_column\":" + std::to_string(source_column) +
+         ",\"count\":" + std::to_string(finding.count) + "}\n";
 }
 
 std::string FormatFinding(const Finding& finding, FindingsFormat format, std::string_view prefix) {

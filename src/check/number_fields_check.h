@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "book_format/number_field.h"
 #include "check/book_text.h"
-#include "page/number_field.h"
 
 namespace folio {
 

@@ -27,12 +27,29 @@ constexpr std::array kEllipse{K::kX, K::kY, K::kOther, K::kOther, K::kOther, K::
 constexpr std::array kOthers{K::kOther, K::kOther, K::kOther};
 constexpr std::array kDot{K::kX, K::kY, K::kOther};
 
-const FieldKind* KindsOf(std::string_view code) {
-  if (code == "ci") return kCircle.data();
-  if (code == "el") return kEllipse.data();
-  if (code == "ch" || code == "de" || code == "so") return kOthers.data();
-  if (code == "fa") return kDot.data();
-  return kXyXyXy.data();  // every other command's numbers are points
+using C = PageCommand;
+
+const FieldKind* KindsOf(PageCommand command) {
+  switch (command) {
+    case C::kCircle:
+      return kCircle.data();
+    case C::kEllipse:
+      return kEllipse.data();
+    case C::kFillPattern:
+    case C::kPause:
+    case C::kSoundBlock:
+      return kOthers.data();
+    case C::kPixelBlock:
+      return kDot.data();
+    default:
+      return kXyXyXy.data();  // every other command's numbers are points
+  }
+}
+
+// Where the author's numbers may begin on a command line: past the code, or
+// for "bi" past its size and alignment columns.
+std::size_t FirstNumberAt(PageCommand command) {
+  return command == C::kBigText ? kBigTextAlignColumn + 1 : 3;
 }
 
 // Pauses and tones longer than this are taken for typing mistakes.
@@ -48,6 +65,11 @@ std::string Seconds(unsigned ms) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), "%.1f s", ms / 1000.0);
   return text.data();
+}
+
+// Lines and dots are painted one by one to tell which one strays.
+bool PaintedLineByLine(PageCommand command) {
+  return command == C::kLineBlock || command == C::kPixelBlock;
 }
 
 bool IsBlanks(std::string_view text) {
@@ -83,25 +105,31 @@ class PageWalk {
     findings_.push_back(text_.At(line, column, severity, std::move(message)));
   }
   void Segment(const CommandLayout& layout, std::vector<std::size_t> lines, std::size_t line,
-               std::size_t column) {
-    segments_.push_back(PageSegment{&layout, std::move(lines), line, column});
+               std::size_t column, bool quiet = false) {
+    segments_.push_back(PageSegment{&layout, std::move(lines), line, column, quiet});
+  }
+
+  static FieldLayout FieldsOf(const CommandLayout& layout, std::size_t column, int count,
+                              const std::string& what) {
+    FieldLayout fields;
+    fields.what = what;
+    fields.column = column;
+    fields.first_number_at = column == 1 ? 1 : FirstNumberAt(layout.command);
+    fields.count = count;
+    fields.kinds = KindsOf(layout.command);
+    // "ch" with no number is the close dots on purpose.
+    fields.trailing_may_be_missing = layout.command == C::kFillPattern;
+    return fields;
   }
 
   Numbers Fields(std::size_t line, const CommandLayout& layout, std::size_t column, int count,
                  const std::string& what) {
-    FieldLayout fields;
-    fields.what = what;
-    fields.column = column;
-    fields.first_number_at = layout.code == "bi" ? kBigTextAlignColumn + 1 : column == 1 ? 1 : 3;
-    fields.count = count;
-    fields.kinds = KindsOf(layout.code);
-    // "ch" with no number is the close dots on purpose.
-    fields.trailing_may_be_missing = layout.code == "ch";
-    return CheckNumberFields(text_, line, fields, findings_);
+    return CheckNumberFields(text_, line, FieldsOf(layout, column, count, what), findings_);
   }
 
   void Command(std::size_t line, const CommandLayout& layout) {
     const std::string code(layout.code);
+    const PageCommand command = layout.command;
     if (layout.whole_line) {
       Segment(layout, {line}, line, 1);
       return;
@@ -115,22 +143,22 @@ class PageWalk {
                                                : Fields(line, layout, layout.number_column,
                                                         layout.number_count, Quoted(code));
     const std::size_t at = layout.number_column;
-    if (code == "te") {
+    if (command == C::kTextBlock) {
       TextBlock(line, layout, n);
       return;
     }
-    if (code == "bi") {
+    if (command == C::kBigText) {
       BigText(line, layout);
       return;
     }
-    if (code == "KB") box_remembered_ = true;
-    if (code == "KY" && !box_remembered_) {
+    if (command == C::kRememberBox) box_remembered_ = true;
+    if (command == C::kClearBox && !box_remembered_) {
       Add(line, 1, Severity::kWarning,
           "no \"KB\" on this page before it: \"KY\" clears the box remembered on a page shown "
           "earlier (the pixel 0,0 if none)");
     }
-    if (code == "KC" || code == "KV") AreaCopy(line, n);
-    if (code == "ch") {
+    if (command == C::kCopyArea || command == C::kMoveArea) AreaCopy(line, n);
+    if (command == C::kFillPattern) {
       pattern_chosen_ = true;
       const int pattern = ChosenFillPattern(n[0]);
       if (pattern > kCloseDotFill)
@@ -138,12 +166,12 @@ class PageWalk {
             "fill pattern " + std::to_string(pattern) + " does not exist (0 to " +
                 std::to_string(kCloseDotFill) + "): the fill style stays as it was");
     }
-    if (code == "fl" && !pattern_chosen_) {
+    if (command == C::kFloodFill && !pattern_chosen_) {
       Add(line, 1, Severity::kWarning,
           "no \"ch\" on this page before this fill: it takes the pattern of whichever page was "
           "shown before (the empty one, which paints nothing, if none)");
     }
-    if (code == "de") Pause(line, at, static_cast<uint16_t>(n[0]), "a pause");
+    if (command == C::kPause) Pause(line, at, static_cast<uint16_t>(n[0]), "a pause");
     Segment(layout, {line}, line, at);
   }
 
@@ -180,12 +208,16 @@ class PageWalk {
     Pause(line, 1, static_cast<uint16_t>(n[1]), "a tone");
   }
 
-  // "so", "fa", "dr", "li": data lines up to the first empty line.
+  // "so", "fa", "dr", "li": data lines up to the first empty line. After a
+  // line that keeps the block going against the author's plan (blanks, or a
+  // command read as numbers), the lines that follow are read as the block's
+  // too, and what is wrong with them only follows from that one mistake.
   void NumberBlock(std::size_t line, const CommandLayout& layout) {
     const std::string code(layout.code);
     const std::string what = "a " + Quoted(code) + " line";
     std::vector<std::size_t> lines{line};
     bool ended = false;
+    bool broken = false;
     while (next_ <= Count() && !Full()) {
       const std::size_t data = next_++;
       if (EndsNumberBlock(Line(data))) {
@@ -193,11 +225,18 @@ class PageWalk {
         break;
       }
       lines.push_back(data);
+      if (broken) {
+        Findings scratch;
+        CheckNumberFields(text_, data, FieldsOf(layout, 1, layout.block_numbers, what), scratch);
+        if (PaintedLineByLine(layout.command)) Segment(layout, {line, data}, data, 1, true);
+        continue;
+      }
       if (IsBlanks(Line(data))) {
         Add(data, 1, Severity::kError,
             "a line of blanks does not end the " + Quoted(code) + " block begun at line " +
                 std::to_string(line) +
                 ": it is read as numbers that are all 0 (only an empty line ends a block)");
+        broken = true;
         continue;
       }
       if (SelectedCommand(Line(data)) != nullptr) {
@@ -205,52 +244,109 @@ class PageWalk {
             "this line is read as numbers of the " + Quoted(code) + " block begun at line " +
                 std::to_string(line) +
                 ", not as a command: end the block with an empty line before it");
+        broken = true;
         continue;
       }
       const Numbers n = Fields(data, layout, 1, layout.block_numbers, what);
-      if (code == "so") Tone(data, n);
-      // Lines and dots are painted one by one to tell which one strays.
-      if (code == "li" || code == "fa") Segment(layout, {line, data}, data, 1);
+      if (layout.command == C::kSoundBlock) Tone(data, n);
+      if (PaintedLineByLine(layout.command)) Segment(layout, {line, data}, data, 1);
     }
-    if (!ended) {
+    if (!ended && !broken) {
       Add(line, 1, Severity::kNote,
           "the " + Quoted(code) + " block runs to the end of the file (no empty line ends it)");
     }
-    if (code != "li" && code != "fa") Segment(layout, std::move(lines), line, 1);
+    if (!PaintedLineByLine(layout.command)) Segment(layout, std::move(lines), line, 1, broken);
   }
 
+  // A "~" with blanks after it, which looks like the end of a text block
+  // and is not: the column of its first blank, or 0 for any other line. (A
+  // "~" after blanks is drawn on purpose, in a lesson about blocks.)
+  static std::size_t BlankAfterTilde(std::string_view row) {
+    if (row == kTextBlockEnd || !row.starts_with(kTextBlockEnd)) return 0;
+    return IsBlanks(row.substr(kTextBlockEnd.size())) ? kTextBlockEnd.size() + 1 : 0;
+  }
+
+  // A text block runs to the line that is exactly "~". When it runs on over
+  // command lines the author meant to be carried out, one finding says so,
+  // where the plan went wrong: at a "~" with a blank beside it, or at the
+  // first command line drawn as text. What its rows after that line do on
+  // the screen only follows from it and is not reported.
   void TextBlock(std::size_t line, const CommandLayout& layout, const Numbers& n) {
     std::vector<std::size_t> lines{line};
     int row = 0;
     bool closed = false;
     std::vector<std::size_t> commands_inside;
-    while (next_ <= Count() && !Full()) {
+    std::size_t tilde_line = 0;
+    std::size_t tilde_column = 0;
+    // A text command inside the block with rows of its own after it: a new
+    // block begun where the "~" of this one is missing.
+    bool new_block_inside = false;
+    Findings row_findings;
+    while (next_ <= Count() && findings_.size() + row_findings.size() < kMostFindingsOfAFile) {
       const std::size_t data = next_++;
       lines.push_back(data);
       if (Line(data) == kTextBlockEnd) {
         closed = true;
         break;
       }
-      TextRow(data, n[0], n[1] + kTextGrid * row);
+      TextRow(data, n[0], n[1] + kTextGrid * row, row_findings);
+      if (const std::size_t blank = BlankAfterTilde(Line(data)); blank != 0 && tilde_line == 0) {
+        tilde_line = data;
+        tilde_column = blank;
+      }
+      if (!commands_inside.empty() &&
+          SelectedCommand(Line(commands_inside.back()))->command == C::kTextBlock)
+        new_block_inside = true;
       if (SelectedCommand(Line(data)) != nullptr && ReadsCleanly(data))
         commands_inside.push_back(data);
       ++row;
     }
-    for (const std::size_t inside : commands_inside) {
+    const std::string begun = "the text block begun at line " + std::to_string(line);
+    std::size_t lost = 0;
+    if (tilde_line != 0) {
+      lost = tilde_line;
+      const std::size_t after = lines.back() - tilde_line - (closed ? 1 : 0);
+      Add(tilde_line, tilde_column, Severity::kWarning,
+          "this \"~\" has a blank after it, so it does not end " + begun + ": it is drawn as text" +
+              (after == 0
+                   ? std::string()
+                   : ", and so " +
+                         std::string(after == 1 ? "is the line"
+                                                : "are the " + std::to_string(after) + " lines") +
+                         " after it") +
+              " (only a line that is exactly \"~\" ends a block)");
+    } else if (!commands_inside.empty() &&
+               (!closed || commands_inside.size() > 1 || new_block_inside)) {
+      lost = commands_inside.front();
+      const std::size_t more = commands_inside.size() - 1;
+      Add(lost, 1, closed ? Severity::kWarning : Severity::kError,
+          "this line is drawn as text, not carried out" +
+              (more == 0 ? std::string()
+                         : ", and so " +
+                               std::string(more == 1 ? "is the command line"
+                                                     : "are the " + std::to_string(more) +
+                                                           " command lines") +
+                               " after it") +
+              ": " +
+              (closed ? "is the \"~\" of " + begun + " missing?"
+                      : begun + " is never closed with \"~\""));
+    } else {
       // A closed block may well show a command on purpose, as a lesson.
-      Add(inside, 1, closed ? Severity::kNote : Severity::kError,
-          "this line is drawn as text, not carried out: " +
-              std::string(closed ? "is the \"~\" of the text block begun at line " +
-                                       std::to_string(line) + " missing?"
-                                 : "the text block begun at line " + std::to_string(line) +
-                                       " is never closed with \"~\""));
+      for (const std::size_t inside : commands_inside)
+        Add(inside, 1, Severity::kNote,
+            "this line is drawn as text, not carried out: is the \"~\" of " + begun + " missing?");
     }
-    if (!closed) {
+    for (Finding& finding : row_findings) {
+      if (lost == 0 || static_cast<std::size_t>(finding.line) < lost) {
+        if (!Full()) findings_.push_back(std::move(finding));
+      }
+    }
+    if (!closed && lost == 0) {
       Add(line, 1, Severity::kWarning,
           "the text block has no \"~\": it runs to the end of the file and draws every line as "
           "text");
     }
-    Segment(layout, std::move(lines), line, layout.number_column);
+    Segment(layout, std::move(lines), line, layout.number_column, lost != 0);
   }
 
   // Whether a "bi" line has words after its numbers, where its text was
@@ -271,14 +367,18 @@ class PageWalk {
     FieldLayout fields;
     fields.what = layout->code;
     fields.column = layout->number_column;
-    fields.first_number_at = layout->code == "bi" ? kBigTextAlignColumn + 1 : 3;
+    fields.first_number_at = FirstNumberAt(layout->command);
     fields.count = layout->number_count;
     CheckNumberFields(text_, line, fields, scratch);
     return scratch.empty() && Line(line).size() >= layout->number_column;
   }
 
   // One row of a text block: where its characters land on the screen.
-  void TextRow(std::size_t line, int x, int y) {
+  void TextRow(std::size_t line, int x, int y, Findings& out) {
+    const auto Add = [&](std::size_t at_line, std::size_t column, Severity severity,
+                         std::string message) {
+      out.push_back(text_.At(at_line, column, severity, std::move(message)));
+    };
     const std::string& row = Line(line);
     const std::size_t first = row.find_first_not_of(' ');
     if (first == std::string::npos) return;

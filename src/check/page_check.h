@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "book_format/command_layouts.h"
 #include "check/book_text.h"
-#include "page/command_layouts.h"
 
 namespace folio {
 
@@ -20,6 +20,9 @@ struct PageSegment {
   std::vector<std::size_t> lines;  // numbers of the lines it is made of
   std::size_t report_line = 0;
   std::size_t report_column = 1;
+  // Painted, but what it draws is not reported: it only follows from a
+  // mistake already reported in its block.
+  bool quiet = false;
 };
 
 // Reads the page script the way the viewer does, line by line, and reports

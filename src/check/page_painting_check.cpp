@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "book_format/big_text_columns.h"
 #include "book_format/index_frame.h"
 #include "book_format/menu_bar_rows.h"
-#include "page/number_field.h"
+#include "book_format/number_field.h"
 #include "page/paint_page.h"
 #include "pc/headless_host.h"
 #include "pc/memory_book_files.h"
@@ -40,8 +41,14 @@ int CountChanged(const Surface& before, const Surface& after) {
   return changed;
 }
 
+// The pixels under the menu bar, in the rows it covers.
+std::span<const uint8_t> UnderTheMenuBar(const Surface& screen) {
+  return std::span<const uint8_t>(screen.Pixels().data(), screen.Pixels().size())
+      .last(kMenuBarPixels);
+}
+
 int CountLit(const MenuBarRows& before, const Surface& after) {
-  const MenuBarRows now = RowsUnderTheMenuBar(after);
+  const std::span<const uint8_t> now = UnderTheMenuBar(after);
   int lit = 0;
   for (int at = 0; at < kMenuBarPixels; ++at) lit += before[at] == 0 && now[at] != 0;
   return lit;
@@ -81,6 +88,7 @@ class PaintingCheck {
       // The index is painted inside the double frame the viewer draws first.
       DrawIndexFrame(bench_.Screen());
     }
+    bar_before_ = RowsUnderTheMenuBar(bench_.Screen());
   }
 
   void Run(const std::vector<PageSegment>& segments) {
@@ -103,21 +111,25 @@ class PaintingCheck {
   }
 
   void Piece(const PageSegment& segment) {
-    const std::string_view code = segment.layout->code;
-    if (code == "style3") thick_ = true;
-    if (code == "style1") thick_ = false;
+    using C = PageCommand;
+    const PageCommand command = segment.layout->command;
+    if (command == C::kThickLines) thick_ = true;
+    if (command == C::kThinLines) thick_ = false;
     // Each piece is painted by itself: thick lines set earlier on the page
     // are set again for it.
     std::string script = thick_ ? "style3\r\n" : "";
     for (const std::size_t line : segment.lines) script += text_.lines[line - 1] + "\r\n";
 
-    if (code == "fl") FloodFillReach(segment);
-    if (code == "bi") BigTextReach(segment);
-    const MenuBarRows before = RowsUnderTheMenuBar(bench_.Screen());
+    if (command == C::kFloodFill) FloodFillReach(segment);
+    if (command == C::kBigText) BigTextReach(segment);
     bench_.Paint(script);
     // Text rows are placed by their grid, which the script says outright.
-    if (kind_ == PageKind::kPage && code != "te" && code != "fl" &&
-        CountLit(before, bench_.Screen()) > 0) {
+    const std::span<const uint8_t> bar_now = UnderTheMenuBar(bench_.Screen());
+    const bool changed = !std::equal(bar_before_.begin(), bar_before_.end(), bar_now.begin());
+    const bool lit = changed && CountLit(bar_before_, bench_.Screen()) > 0;
+    if (changed) std::copy(bar_now.begin(), bar_now.end(), bar_before_.begin());
+    if (kind_ == PageKind::kPage && !segment.quiet && command != C::kTextBlock &&
+        command != C::kFloodFill && lit) {
       Add(segment, Severity::kWarning,
           "this draws under the menu bar, which covers rows " + std::to_string(kMenuBarTop) +
               " to " + std::to_string(kMenuBarBottom) + " of every page");
@@ -130,7 +142,8 @@ class PaintingCheck {
     const std::string& line = text_.lines[segment.report_line - 1];
     const Numbers n =
         ReadNumbers(line, segment.layout->number_column, segment.layout->number_count);
-    Surface probe = bench_.Screen();
+    probe_ = bench_.Screen();
+    Surface& probe = probe_;
     probe.SetFillStyle(kSolidFill, 1);
     probe.SetColor(1);
     probe.FloodFill(n[0], n[1], 1);
@@ -183,6 +196,12 @@ class PaintingCheck {
   PageKind kind_;
   Findings& findings_;
   PaintBench bench_;
+  // The rows under the menu bar as the pieces painted so far left them:
+  // most pieces leave them alone, which one comparison tells.
+  MenuBarRows bar_before_{};
+  // Where a fill's reach is tried, kept from one fill to the next so that
+  // trying costs no allocation.
+  Surface probe_;
   bool thick_ = false;
 };
 

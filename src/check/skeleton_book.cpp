@@ -105,10 +105,11 @@ std::string HelpPage() {
       "bi 2C 320/24",
       "Help",
       "text 48/60",
-      "N, Right   next page          B, Left   page before",
+      "N, Down    next page          B, Up     page before",
       "G          index              S         search",
-      "H          this help          C         colour",
+      "H, F1      this help          C         colour",
       "R          resume             Q, Esc    quit",
+      "Left, Right choose a button   Enter     run it",
       "~",
   });
 }
@@ -142,7 +143,7 @@ std::string Chart(std::string_view title) {
       "  ---  -----------------------  --------------------------------",
   });
   for (int row = 1; row <= 18; ++row)
-    text += Printed("  %3d  Item %-2d                  ...\r\n", row);
+    text += Printed("  %3d  Item %-2d                  ...\r\n", row, row);
   return text;
 }
 

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <utility>
 
+#include "book_format/command_layouts.h"
 #include "book_format/fill_pattern_choice.h"
-#include "page/command_layouts.h"
 #include "page/page_interpreter.h"
 
 namespace folio {
@@ -16,26 +16,33 @@ struct PageInterpreter::Command {
 std::span<const PageInterpreter::Command> PageInterpreter::Commands() {
   using P = PageInterpreter;
   static constexpr std::array kCommands{
-      Command{kCommandLayouts[0], &P::ThinLines},
-      Command{kCommandLayouts[1], &P::ThickLines},
-      Command{kCommandLayouts[2], &P::SoundBlock},
-      Command{kCommandLayouts[3], &P::PixelBlock},
-      Command{kCommandLayouts[4], &P::PolylineBlock},
-      Command{kCommandLayouts[5], &P::LineBlock},
-      Command{kCommandLayouts[6], &P::ClearBox},
-      Command{kCommandLayouts[7], &P::CopyArea},
-      Command{kCommandLayouts[8], &P::MoveArea},
-      Command{kCommandLayouts[9], &P::RememberBox},
-      Command{kCommandLayouts[10], &P::Rectangle},
-      Command{kCommandLayouts[11], &P::Circle},
-      Command{kCommandLayouts[12], &P::Ellipse},
-      Command{kCommandLayouts[13], &P::FloodFill},
-      Command{kCommandLayouts[14], &P::TextBlock},
-      Command{kCommandLayouts[15], &P::ChooseFillPattern},
-      Command{kCommandLayouts[16], &P::Pause},
-      Command{kCommandLayouts[17], &P::BigText},
+      Command{LayoutOf(PageCommand::kThinLines), &P::ThinLines},
+      Command{LayoutOf(PageCommand::kThickLines), &P::ThickLines},
+      Command{LayoutOf(PageCommand::kSoundBlock), &P::SoundBlock},
+      Command{LayoutOf(PageCommand::kPixelBlock), &P::PixelBlock},
+      Command{LayoutOf(PageCommand::kPolylineBlock), &P::PolylineBlock},
+      Command{LayoutOf(PageCommand::kLineBlock), &P::LineBlock},
+      Command{LayoutOf(PageCommand::kClearBox), &P::ClearBox},
+      Command{LayoutOf(PageCommand::kCopyArea), &P::CopyArea},
+      Command{LayoutOf(PageCommand::kMoveArea), &P::MoveArea},
+      Command{LayoutOf(PageCommand::kRememberBox), &P::RememberBox},
+      Command{LayoutOf(PageCommand::kRectangle), &P::Rectangle},
+      Command{LayoutOf(PageCommand::kCircle), &P::Circle},
+      Command{LayoutOf(PageCommand::kEllipse), &P::Ellipse},
+      Command{LayoutOf(PageCommand::kFloodFill), &P::FloodFill},
+      Command{LayoutOf(PageCommand::kTextBlock), &P::TextBlock},
+      Command{LayoutOf(PageCommand::kFillPattern), &P::ChooseFillPattern},
+      Command{LayoutOf(PageCommand::kPause), &P::Pause},
+      Command{LayoutOf(PageCommand::kBigText), &P::BigText},
   };
   static_assert(kCommands.size() == kCommandLayouts.size());
+  // RunCommandLine finds a line's command by its place in kCommandLayouts.
+  static_assert([] {
+    for (std::size_t n = 0; n < kCommands.size(); ++n) {
+      if (&kCommands[n].layout != &kCommandLayouts[n]) return false;
+    }
+    return true;
+  }());
   return kCommands;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "page/number_field.h"
+#include "book_format/number_field.h"
 #include "page/page_memory.h"
 #include "pc/speaker.h"
 #include "pc/surface.h"

@@ -50,6 +50,7 @@ struct CommandLine {
   std::vector<std::string> pages;           // render, export: the PAGE arguments, as given
   std::optional<std::string> pdf;           // export: --pdf FILE
   std::optional<std::string> html;          // export: --html DIR
+  bool partial = false;                     // export: --partial, a book that lacks files
 };
 
 // The largest --scale: 640x480 a step, so 3840x2880 at most.

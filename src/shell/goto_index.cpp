@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "book_format/book_index.h"
+#include "book_format/index_listing.h"
 #include "pc/dos_string.h"
 #include "pc/key.h"
 #include "pc/keyboard.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr uint8_t kQuitKey = 'Q';
 constexpr uint8_t kFirstEntryChar = '0';
 constexpr uint8_t kLastEntryChar = ':';
-
-const GotoEntry* FindEntry(std::string_view typed) {
-  for (const GotoEntry& entry : kGotoEntries) {
-    if (entry.typed == typed) return &entry;
-  }
-  return nullptr;
-}
 
 // The entry is typed blind until Enter; Esc and Q end the program. The byte
 // 0 of an extended key does nothing, so its scan code counts as a typed
@@ -54,7 +48,7 @@ void GoToIndex(Viewer& viewer) {
       // The entry typed so far is kept when the index is painted again.
       const LiveView index(viewer, kGotoFileName,
                            [&viewer] { ShowIndexView(viewer.pc, viewer.state.page); });
-      entry = FindEntry(ReadEntry(viewer));
+      entry = EntryTyped(ReadEntry(viewer));
     }
     // An empty or unknown entry goes back to the page shown before.
     if (entry == nullptr) return;

@@ -18,6 +18,7 @@
 namespace folio {
 namespace {
 
+using testing::FindingsCounted;
 using testing::Listed;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -152,7 +153,8 @@ TEST(BoundedOutputTest, OnlyTheFirstLinesOfAVeryLongFileAreChecked) {
   page += "\tshown as a symbol\r\n";
   const Findings findings = CheckBookFile("1", BookFileKind::kPage, page);
   ASSERT_EQ(findings.size(), 1u) << Listed(findings);
-  EXPECT_EQ(findings[0].line, 0);
+  EXPECT_EQ(findings[0].line, 1);
+  EXPECT_FALSE(findings[0].shows_line);
   EXPECT_EQ(findings[0].severity, Severity::kError);
   EXPECT_NE(findings[0].message.find("has " + std::to_string(kMostLinesChecked + 11) + " lines"),
             std::string::npos)
@@ -187,10 +189,12 @@ TEST(BoundedOutputTest, FindingsStopAtTheirBoundWithAnErrorSayingSo) {
   };
   for (const std::string& page : pages) {
     const Findings findings = CheckBookFile("1", BookFileKind::kPage, page);
-    EXPECT_GE(findings.size(), kMostFindingsOfAFile);
-    EXPECT_LT(findings.size(), kMostFindingsOfAFile + 20);
+    // Repeats of a kind are folded into one finding that counts them.
+    EXPECT_GE(FindingsCounted(findings), kMostFindingsOfAFile);
+    EXPECT_LT(FindingsCounted(findings), kMostFindingsOfAFile + 20);
     ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings[0].line, 0);
+    EXPECT_EQ(findings[0].line, 1);
+    EXPECT_FALSE(findings[0].shows_line);
     EXPECT_EQ(findings[0].severity, Severity::kError);
     EXPECT_NE(findings[0].message.find("stops looking at this file"), std::string::npos)
         << findings[0].message;

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "books/folder_book_files.h"
 #include "check/book_check.h"
 #include "check/check_support.h"
 #include "check/findings_format.h"
 #include "check/skeleton_book.h"
 #include "pc/cp437_text.h"
-#include "books/folder_book_files.h"
 #include "pc/memory_book_files.h"
 
 namespace folio {
@@ -43,12 +43,12 @@ struct BookCase {
 };
 
 const std::vector<BookCase> kBookCases = {
-    {"MissingPage", {{"5", ""}}, {"5", 0, 0, Severity::kError, "page 5 is missing"}},
-    {"MissingPages", {{"60", ""}, {"61", ""}}, {"60", 0, 0, Severity::kError, "pages 60 to 61"}},
-    {"MissingHelp", {{"help", ""}}, {"help", 0, 0, Severity::kError, "\"help\" is missing"}},
+    {"MissingPage", {{"5", ""}}, {"5", 1, 1, Severity::kError, "page 5 is missing"}},
+    {"MissingPages", {{"60", ""}, {"61", ""}}, {"60", 1, 1, Severity::kError, "pages 60 to 61"}},
+    {"MissingHelp", {{"help", ""}}, {"help", 1, 1, Severity::kError, "\"help\" is missing"}},
     {"NamesDifferingInCase",
      {{"HELP", "* a\r\n"}},
-     {"HELP", 0, 0, Severity::kError, "differ only in case"}},
+     {"HELP", 1, 1, Severity::kError, "differ only in case"}},
     {"IndexEntryToAMissingPage",
      {{"6", ""}},
      {"goto", 8, 2, Severity::kError, "index entry 3 leads to page 6"}},
@@ -57,7 +57,16 @@ const std::vector<BookCase> kBookCases = {
      {"goto", 19, 1, Severity::kError, "index entry 14 leads to the chart \"parts\""}},
     {"UnlistedEntryToAMissingPage",
      {{"goto", "* an index that lists nothing\r\n"}, {"58", ""}},
-     {"goto", 0, 0, Severity::kError, "16 (page 58)"}},
+     {"goto", 1, 1, Severity::kError, "16 (page 58)"}},
+    {"IndexListsAnotherPage",
+     {{"goto", "text 24/20\r\n 2  Mixing ...  9\r\n~\r\n"}},
+     {"goto", 2, 17, Severity::kWarning, "entry 2 is listed at page 9, but folio shows page 5"}},
+    {"IndexListsAPageForAChart",
+     {{"goto", "text 24/20\r\n15  Keys ....  4\r\n~\r\n"}},
+     {"goto", 2, 16, Severity::kWarning, "opens the chart \"spokes\""}},
+    {"IndexListsAnEntryFolioLacks",
+     {{"goto", "text 24/20\r\n17. Appendix ...  70\r\n~\r\n"}},
+     {"goto", 2, 1, Severity::kWarning, "lists entry 17, which folio does not have"}},
     {"FilesAreNamedAsTheBookSpellsThem",
      {{"help", ""}, {"HELP", "circle 320/100/40 \r\n"}},
      {"HELP", 1, 18, Severity::kError, "blank after"}},
@@ -99,8 +108,8 @@ TEST(CleanBookTest, TheSampleBookHasNoError) {
 TEST(FindingsFormatTest, TextIsCompilerStyleWithTheLineAndACaret) {
   Finding finding{"3", 2, 5, Severity::kWarning, "a tab", "ab\tcd"};
   EXPECT_EQ(FindingAsText(finding, "book/"), "book/3:2:5: warning: a tab\nab\tcd\n  \t ^\n");
-  Finding whole{"5", 0, 0, Severity::kError, "page 5 is missing", ""};
-  EXPECT_EQ(FindingAsText(whole, ""), "5: error: page 5 is missing\n");
+  Finding whole = WholeFileFinding("5", Severity::kError, "page 5 is missing");
+  EXPECT_EQ(FindingAsText(whole, ""), "5:1:1: error: page 5 is missing\n");
 }
 
 TEST(FindingsFormatTest, TheLineShowsItsBytesAsTheScreenDoes) {

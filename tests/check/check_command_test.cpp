@@ -99,7 +99,7 @@ TEST(CheckCommandTest, JsonGivesOneObjectAFinding) {
                      json.at("severity").get<std::string>());
     EXPECT_FALSE(json.at("message").get<std::string>().empty());
   }
-  EXPECT_EQ(places, (std::vector<std::string>{"7:0:0:error", "3:1:18:error", "3:3:2:warning",
+  EXPECT_EQ(places, (std::vector<std::string>{"7:1:1:error", "3:1:18:error", "3:3:2:warning",
                                               "goto:9:2:error"}));
 }
 
@@ -222,6 +222,59 @@ TEST(CheckCommandTest, HelpNamesTheCommands) {
   const auto result = RunFolio({"--help"});
   for (const char* word : {"folio check", "--format json", "--fix", "folio new DIR"})
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace folio
+
+namespace folio {
+namespace {
+
+// The help page of a new book names the keys as the viewer has them: Down
+// and Up page on and back (and Right and Left only move the highlight),
+// each shown page being the one `folio render` paints.
+TEST(NewBookTest, ItsHelpNamesTheKeysThatPage) {
+  TempDir dir;
+  const auto book = NewBook(dir);
+  const std::string help = testing::ReadFileBytes(book / "help");
+  EXPECT_NE(help.find("N, Down    next page"), std::string::npos) << help;
+  EXPECT_NE(help.find("B, Up     page before"), std::string::npos) << help;
+  EXPECT_EQ(help.find("Right   next page"), std::string::npos) << help;
+
+  const auto run = RunFolio({"--headless", book.string(), "--keys", "{Right}{Down}{Down}{Up}x",
+                             "--shots", (dir / "shots").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rendered = RunFolio({"render", book.string(), "--out", (dir / "r").string(), "1", "2"});
+  ASSERT_EQ(rendered.status, 0) << rendered.err;
+  // Shot k is the screen as key k is read: after Right, Down, Down, Up.
+  const testing::PngShot after_down = testing::ReadPngShot(dir / "shots" / "0003.png");
+  const testing::PngShot after_two = testing::ReadPngShot(dir / "shots" / "0004.png");
+  const testing::PngShot after_up = testing::ReadPngShot(dir / "shots" / "final.png");
+  const testing::PngShot page_1 = testing::ReadPngShot(dir / "r" / "1.png");
+  const testing::PngShot page_2 = testing::ReadPngShot(dir / "r" / "2.png");
+  // The highlight Right moved stays on the bar: compare above it.
+  const auto AboveTheBar = [](const testing::PngShot& shot) {
+    return std::vector<uint8_t>(shot.index.begin(), shot.index.begin() + 187 * shot.width);
+  };
+  EXPECT_EQ(AboveTheBar(after_down), AboveTheBar(page_1));
+  EXPECT_EQ(AboveTheBar(after_two), AboveTheBar(page_2));
+  EXPECT_EQ(AboveTheBar(after_up), AboveTheBar(page_1));
+}
+
+// Each row of a new book's charts says which row it is.
+TEST(NewBookTest, ItsChartRowsDiffer) {
+  TempDir dir;
+  const auto book = NewBook(dir);
+  for (const char* chart : {"parts", "spokes"}) {
+    std::vector<std::string> items;
+    for (const std::string& line : Lines(testing::ReadFileBytes(book / chart))) {
+      if (line.find("Item ") != std::string::npos && line.find("...") != std::string::npos)
+        items.push_back(line);
+    }
+    ASSERT_EQ(items.size(), 18u) << chart;
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(std::adjacent_find(items.begin(), items.end()), items.end()) << chart;
+  }
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ const std::vector<FileCase> kCases = {
     // Codes.
     {"CodeInTheWrongCase", kPage, Crlf({"Re        10/20/30/40"}), 1, 1, W, "did you mean \"re\"?"},
     {"MistypedCode", kPage, Crlf({"rw        10/20/30/40"}), 1, 1, W, "did you mean \"re\"?"},
+    {"FillMeansFl", kPage, Crlf({"choose fill  1", "fill  320/100"}), 2, 1, W,
+     "did you mean \"fl\"?"},
     {"StyleWithABlank", kPage, Crlf({"style3 "}), 1, 1, W, "exactly \"style1\" or \"style3\""},
     {"IndentedCommand", kPage, Crlf({"  rectangle 10/20/30/40"}), 1, 1, W,
      "must begin in column 1"},
@@ -89,8 +91,13 @@ const std::vector<FileCase> kCases = {
      "never closed with \"~\""},
     {"TextBlockWithoutTilde", kPage, Crlf({"text 24/16", "hello"}), 1, 1, W, "has no \"~\""},
     {"TildeMissingBeforeNextBlock", kPage,
-     Crlf({"text 24/16", "hello", "text 24/40", "world", "~"}), 3, 1, N,
+     Crlf({"text 24/16", "hello", "text 24/40", "world", "~"}), 3, 1, W,
      "is the \"~\" of the text block begun at line 1 missing?"},
+    {"TildeWithATrailingBlank", kPage,
+     Crlf({"text 24/16", "hello", "~ ", "circle 320/100/40", "~"}), 3, 2, W,
+     "this \"~\" has a blank after it, so it does not end the text block begun at line 1"},
+    {"EmptyPage", kPage, "\r\n", 1, 1, W, "the file is empty"},
+    {"EmptyChart", kChart, "", 1, 1, W, "the chart is empty"},
     // Where things are drawn.
     {"TextPastTheRightEdge", kPage, Crlf({"text 600/16", "abcdef", "~"}), 2, 5, W,
      "runs past the right edge"},

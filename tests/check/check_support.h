@@ -29,6 +29,14 @@ inline bool HasFinding(const Findings& findings, const ExpectedFinding& expected
   return false;
 }
 
+// How many findings `findings` stands for, each folded one counting all of
+// its kind.
+inline std::size_t FindingsCounted(const Findings& findings) {
+  std::size_t counted = 0;
+  for (const Finding& f : findings) counted += static_cast<std::size_t>(f.count);
+  return counted;
+}
+
 // All findings, as folio check writes them, for a failure message.
 inline std::string Listed(const Findings& findings) {
   std::string list;

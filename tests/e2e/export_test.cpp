@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -433,7 +434,7 @@ TEST(Export, ABookWithoutAChartOrAPageLeavesThemOutAndUnlinked) {
   fs::remove(work / "book" / "spokes");
   fs::remove(work / "book" / "5");
   const RunResult run =
-      RunFolio({"export", "book", "--pdf", "book.pdf", "--html", "html"}, work.Path());
+      RunFolio({"export", "book", "--pdf", "book.pdf", "--html", "html", "--partial"}, work.Path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "folio: 77 pages, the index, 1 chart and help written to book.pdf and html\n");
   EXPECT_EQ(ReadPdfInfo(work / "book.pdf").pages, 80);
@@ -447,6 +448,39 @@ TEST(Export, ABookWithoutAChartOrAPageLeavesThemOutAndUnlinked) {
     EXPECT_NE(link[0], "5.html");
     EXPECT_NE(link[0], "spokes.html");
   }
+}
+
+// Without --partial, a book that lacks what its index leads to is named
+// on standard error and nothing is written.
+TEST(Export, ABookThatLacksPagesOrChartsIsRefusedUnlessPartial) {
+  TempDir work;
+  WriteBook(work / "book");
+  fs::remove(work / "book" / "spokes");
+  for (int page = 6; page <= 77; ++page) fs::remove(work / "book" / std::to_string(page));
+  const RunResult run =
+      RunFolio({"export", "book", "--pdf", "book.pdf", "--html", "html"}, work.Path());
+  EXPECT_EQ(run.status, 65);
+  EXPECT_NE(run.err.find("lacks pages 6 to 77 and the chart \"spokes\""), std::string::npos)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_FALSE(work.Exists("book.pdf"));
+  EXPECT_FALSE(work.Exists("html"));
+}
+
+// Every page of the PDF is a letter page, the tall charts and pages scaled
+// to fit it; the outline holds only what the index page lists.
+TEST_F(ExportOfSampleBook, EveryPdfPageIsLetterAndTheOutlineIsTheIndexs) {
+  const std::string sizes = ToolOutput("pdfinfo -f 1 -l 200 " + Quoted(exported_->Pdf()));
+  int pages = 0;
+  std::istringstream lines(sizes);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" size: ") == std::string::npos || line.starts_with("File")) continue;
+    ++pages;
+    EXPECT_NE(line.find("612 x 792 pts"), std::string::npos) << line;
+  }
+  EXPECT_EQ(pages, 82);
+  const std::string xml = ToolOutput("pdftohtml -xml -i -stdout " + Quoted(exported_->Pdf()));
+  EXPECT_EQ(xml.find(">Entry "), std::string::npos);
 }
 
 TEST(Export, AnArchivedBookGivesTheFolderExport) {

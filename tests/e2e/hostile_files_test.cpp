@@ -190,7 +190,8 @@ std::vector<HostileCase> Cases() {
          fs::remove(d / "book" / "parts");
          fs::create_symlink("../secret.txt", d / "book" / "parts");
        },
-       {"export", "book", "--html", "html"},
+       // A chart out of the book is one the book lacks: --partial exports the rest.
+       {"export", "book", "--html", "html", "--partial"},
        0,
        "",
        [](const fs::path& d) {

@@ -28,7 +28,8 @@ constexpr double kLineHeight = 2 * kCellWidth;
 constexpr double kHeadingHeight = 2 * kLineHeight;
 constexpr double kGap = kLineHeight;
 constexpr double kPictureHeight = kTextWidth * 3 / 4;
-// The largest page a PDF may have; lines past it are counted, not shown.
+// The tallest a part is laid out before it is scaled to a letter page;
+// lines past it are counted, not shown.
 constexpr double kLargestPage = 14400;
 constexpr double kBaselineInCell = 0.75;
 constexpr double kLinkBlue = 0xAA / 255.0;
@@ -137,15 +138,21 @@ void DrawPart(cairo_t* cr, cairo_surface_t* surface, const BookDocument& book,
     rows.resize(fit - 1);
     rows.push_back({"(" + std::to_string(left_out) + " more lines are left out)", {}});
   }
-  const double height =
-      std::max(kPaperHeight, text_top + static_cast<double>(rows.size()) * kLineHeight + kMargin);
-  cairo_pdf_surface_set_size(surface, kPaperWidth, height);
+  // Every page is a letter page: a part taller than one is scaled down to
+  // fit it, centred, as a print dialog's "fit to page" does.
+  const double height = text_top + static_cast<double>(rows.size()) * kLineHeight + kMargin;
+  const double scale = std::min(1.0, kPaperHeight / height);
+  cairo_pdf_surface_set_size(surface, kPaperWidth, kPaperHeight);
+  cairo_save(cr);
+  cairo_translate(cr, (kPaperWidth - kPaperWidth * scale) / 2, 0);
+  cairo_scale(cr, scale, scale);
 
   DrawHeading(cr, part);
   if (part.picture) DrawPicture(cr, *part.picture, kMargin + kHeadingHeight + kGap);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (std::size_t i = 0; i < rows.size(); ++i)
     DrawRow(cr, book, rows[i], text_top + static_cast<double>(i) * kLineHeight);
+  cairo_restore(cr);
   cairo_show_page(cr);
 }
 

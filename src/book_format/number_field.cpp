@@ -1,4 +1,4 @@
-#include "page/number_field.h"
+#include "book_format/number_field.h"
 
 #include <algorithm>
 
