@@ -55,8 +55,7 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
   std::string bad;
   const std::vector<int> wanted = WantedPictures(options.pages, bad);
   if (!bad.empty())
-    return FailWith(err, "unknown page \"" + bad + "\": the pages are 0 to 77 and help",
-                    kStatusUsage);
+    return FailWith(err, UnknownPage(bad), kStatusUsage);
 
   std::string error;
   const std::optional<RunSetup> setup = RunSetupFromOptions(options, start_dir, error);

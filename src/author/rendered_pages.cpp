@@ -69,6 +69,11 @@ std::vector<int> WantedPictures(const std::vector<std::string>& names, std::stri
   return wanted;
 }
 
+std::string UnknownPage(const std::string& bad) {
+  return "unknown page \"" + bad + "\": the pages are " + PictureName(kFirstPage) + " to " +
+         PictureName(kLastPage) + " and " + PictureName(kHelpPicture);
+}
+
 std::vector<int> BookPictures(const BookFiles& files) {
   std::vector<int> pictures;
   for (int number = 0; number < kPictureCount; ++number) {

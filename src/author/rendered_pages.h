@@ -27,6 +27,9 @@ std::string PictureName(int number);
 // first that names no picture in `bad`, with nothing returned.
 std::vector<int> WantedPictures(const std::vector<std::string>& names, std::string& bad);
 
+// What is said of a PAGE argument `bad` that names no picture.
+std::string UnknownPage(const std::string& bad);
+
 // Every picture the book has a file for, in book order.
 std::vector<int> BookPictures(const BookFiles& files);
 
