@@ -38,6 +38,10 @@ class Host {
   virtual void ShowFatalReport(const std::string& /*report*/, const std::string& /*cause*/) {}
   // The book now being read, for the window's title.
   virtual void NameBook(const std::string& /*title*/) {}
+  // Where in the book the reader now is ("page 12 of 77", "help", "index",
+  // "chart parts"), told as the viewer opens the file it shows;
+  // `text_screen`: it is shown on the text screen. For the window's title.
+  virtual void ShowPlace(const std::string& /*place*/, bool /*text_screen*/) {}
   // --watch: from now on WaitKey also ends, by throwing BookFileChanged,
   // when a file in `folder` changes on disk; the folder watched before is
   // no longer, and an empty `folder` only ends that. False with `error`

@@ -17,12 +17,14 @@
 #include "hosts/window/window_platform.h"
 #include "hosts/window_look.h"
 #include "hosts/window_speech.h"
+#include "hosts/window_title.h"
 #include "pc/host.h"
 
 namespace folio {
 
 // What a window loop does beyond its platform's primitives.
 struct WindowLoopSetup {
+  std::string title;  // the book's title, as the window opened with it
   Monitor monitor = Monitor::kColour;
   WindowSpeech speech;
   // Where --watch gets its folder watch; empty: this window watches none.
@@ -48,6 +50,7 @@ class WindowLoop final : public Host, private WindowEvents {
   void StopTone() override;
   void ShowFatalReport(const std::string& report, const std::string& cause) override;
   void NameBook(const std::string& title) override;
+  void ShowPlace(const std::string& place, bool text_screen) override;
   bool WatchFolder(const std::filesystem::path& folder, std::string& error) override;
 
  private:
@@ -57,6 +60,7 @@ class WindowLoop final : public Host, private WindowEvents {
 
   void KeyDown(const KeyPress& press, bool repeat) override;
   void TextInput(std::string_view utf8) override;
+  void Pointer(const PointerEvent& event) override;
   void Dropped(const std::filesystem::path& path) override;
   void Closed() override;
 
@@ -66,6 +70,7 @@ class WindowLoop final : public Host, private WindowEvents {
   bool CursorOn(const Display& display, TimePoint now) const;
   std::optional<TimePoint> NextBlink(const Display& display, TimePoint now) const;
   void Act(WindowRequest request);
+  void UpdateTitle(const Display& display);
   void StartReading();
   void StopReading();
 
@@ -79,8 +84,15 @@ class WindowLoop final : public Host, private WindowEvents {
   ScreenPicture picture_;
   // The PC's display, as the waits were given it: the same for the whole run.
   const Display* shown_display_ = nullptr;
+  // The display the viewer waits on for a key, while it does: only then is
+  // the pointer's meaning plain.
+  const Display* awaiting_key_on_ = nullptr;
   PauseSchedule schedule_;
   bool closed_ = false;
+  WindowTitle title_;
+  std::string place_;  // as last told
+  bool place_on_text_screen_ = false;
+  std::string shown_title_;  // as the platform was last given it
   SpeechOpener open_speech_;
   std::unique_ptr<Speech> speech_;  // once opened
   bool reading_ = false;            // the screen is read aloud
