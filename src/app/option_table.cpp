@@ -19,7 +19,7 @@ constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
 
-constexpr std::array<OptionSpec, 20> kOptions{{
+constexpr std::array<OptionSpec, 21> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -33,6 +33,7 @@ constexpr std::array<OptionSpec, 20> kOptions{{
     {"--monitor", OptionId::kMonitor, true, kViewer},
     {"--scaling", OptionId::kScaling, true, kViewer},
     {"--speak", OptionId::kSpeak, false, kViewer},
+    {"--fullscreen", OptionId::kFullScreen, false, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
     {"--out", OptionId::kOut, true, kRender},
@@ -174,6 +175,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.fix;
     case OptionId::kSpeak:
       return &options.speak;
+    case OptionId::kFullScreen:
+      return &options.look.full_screen;
     default:
       return nullptr;
   }

@@ -31,7 +31,8 @@ enum class OptionId {
   kScaling,
   kPdf,
   kHtml,
-  kSpeak
+  kSpeak,
+  kFullScreen
 };
 
 struct OptionSpec {

@@ -1,5 +1,7 @@
 #include "app/usage_text.h"
 
+#include "app/key_table.h"
+
 namespace folio {
 
 std::string UsageText() {
@@ -8,6 +10,8 @@ std::string UsageText() {
          "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
          "       folio export [BOOK] [--pdf FILE] [--html DIR] [PAGE...]\n"
          "       folio new DIR\n"
+         "       folio --help\n"
+         "       folio --version\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
          "archive (.zip, .lzh, .lha, .7z, .tar, .tar.gz, .iso) or a FAT floppy or disk\n"
@@ -42,6 +46,8 @@ std::string UsageText() {
          "  --speak           read the screen aloud through speech-dispatcher as the window\n"
          "                    shows it (Ctrl+Shift+S switches it on and off); accepted\n"
          "                    with --headless, where it does nothing\n"
+         "  --fullscreen      with a window: start in full screen (the picture keeps\n"
+         "                    4:3); Alt+Enter or F11 goes back to a window\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"
@@ -72,7 +78,12 @@ std::string UsageText() {
          "                    outline\n"
          "    --html DIR      as web pages in DIR (made if missing), index.html first;\n"
          "                    the arrow keys page as in folio\n"
-         "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
+         "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n"
+         "\n"
+         "Keys (letters in either case), on each screen:\n" +
+         KeyTableText() +
+         "In the window, a click on a menu button is that button, the wheel turns the\n"
+         "page, and a click on an entry of the index goes there.\n";
 }
 
 std::string VersionText() {
