@@ -19,9 +19,9 @@ std::string ComposeWindowTitle(std::string_view book, std::string_view place,
   return title;
 }
 
-bool WindowTitle::NameBook(const std::string& title) {
+bool WindowTitle::NameBook(const std::string& title, bool reading) {
   const std::string extended = book_ + std::string(kBetween);
-  if (!book_.empty() && title.starts_with(extended)) {
+  if (reading && !book_.empty() && title.starts_with(extended)) {
     notice_ = title.substr(extended.size());
     return false;
   }

@@ -16,11 +16,11 @@ std::string ComposeWindowTitle(std::string_view book, std::string_view place,
 // The parts of a window's title as they are told, one at a time.
 class WindowTitle {
  public:
-  // The book's title. One that extends the book's own with " - " and more
-  // (--watch naming a file that failed to load) keeps the book and makes
-  // the rest the notice; any other is a new book, with no place yet.
-  // Whether it was a new book.
-  bool NameBook(const std::string& title);
+  // The book's title. While the book is being read (`reading`), one that
+  // extends its own with " - " and more (--watch naming a file that failed
+  // to load) keeps the book and makes the rest the notice; any other is a
+  // new book, with no place yet. Whether it was a new book.
+  bool NameBook(const std::string& title, bool reading);
   void SetPlace(std::string place) { place_ = std::move(place); }
   void SetNotice(std::string notice) { notice_ = std::move(notice); }
   std::string Text() const { return ComposeWindowTitle(book_, place_, notice_); }

@@ -33,7 +33,7 @@ WindowLoop::WindowLoop(std::unique_ptr<WindowPlatform> platform, WindowLoopSetup
       picture_(setup.monitor),
       open_speech_(std::move(setup.speech.open)),
       start_watch_(std::move(setup.start_watch)) {
-  title_.NameBook(setup.title);
+  title_.NameBook(setup.title, false);
   shown_title_ = title_.Text();
   if (setup.speech.from_start) StartReading();
 }
@@ -133,7 +133,9 @@ void WindowLoop::ShowFatalReport(const std::string& report, const std::string& c
 }
 
 void WindowLoop::NameBook(const std::string& title) {
-  if (title_.NameBook(title)) place_.clear();
+  // A place told is of the book being read: only then can a title be that
+  // book's with a notice.
+  if (title_.NameBook(title, !place_.empty())) place_.clear();
   shown_title_ = title_.Text();
   platform_->SetTitle(shown_title_);
 }
