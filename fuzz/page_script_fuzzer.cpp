@@ -74,6 +74,13 @@ class PageBench {
     for (const std::string& line : words) {
       if (line.empty() || line.size() > kMaxStringLength) Fail("a kept line is empty or too long");
     }
+    // Each line placed on the text grid is a kept line, in the order kept.
+    std::size_t placed_before = 0;
+    for (const ScreenWords::GridLine& placed : screen.Words().grid_lines) {
+      if (placed.line >= words.size() || placed.line < placed_before)
+        Fail("a placed line is not a kept one, or out of order");
+      placed_before = placed.line + 1;
+    }
   }
 
  private:

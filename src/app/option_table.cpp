@@ -19,7 +19,7 @@ constexpr unsigned kEvery = ~0u;
 constexpr unsigned kBookReaders =
     kViewer | kCheck | Bit(Subcommand::kRender) | Bit(Subcommand::kExport);
 
-constexpr std::array<OptionSpec, 23> kOptions{{
+constexpr std::array<OptionSpec, 24> kOptions{{
     {"--help", OptionId::kHelp, false, kEvery},
     {"--version", OptionId::kVersion, false, kEvery},
     {"--headless", OptionId::kHeadless, false, kViewer},
@@ -35,6 +35,7 @@ constexpr std::array<OptionSpec, 23> kOptions{{
     {"--speak", OptionId::kSpeak, false, kViewer},
     {"--desktop", OptionId::kDesktop, false, kViewer},
     {"--choose", OptionId::kChoose, false, kViewer},
+    {"--fullscreen", OptionId::kFullScreen, false, kViewer},
     {"--format", OptionId::kFormat, true, kCheck},
     {"--fix", OptionId::kFix, false, kCheck},
     {"--out", OptionId::kOut, true, kRender},
@@ -183,6 +184,8 @@ bool* FlagSlot(CommandLine& options, OptionId id) {
       return &options.desktop;
     case OptionId::kChoose:
       return &options.choose;
+    case OptionId::kFullScreen:
+      return &options.look.full_screen;
     default:
       return nullptr;
   }

@@ -34,7 +34,8 @@ enum class OptionId {
   kPartial,
   kSpeak,
   kDesktop,
-  kChoose
+  kChoose,
+  kFullScreen
 };
 
 struct OptionSpec {

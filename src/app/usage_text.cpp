@@ -1,5 +1,7 @@
 #include "app/usage_text.h"
 
+#include "app/key_table.h"
+
 namespace folio {
 
 std::string UsageText() {
@@ -8,6 +10,8 @@ std::string UsageText() {
          "       folio render [BOOK] --out DIR [--scale N] [--sheet FILE.png] [PAGE...]\n"
          "       folio export [BOOK] [--pdf FILE] [--html DIR] [--partial] [PAGE...]\n"
          "       folio new DIR\n"
+         "       folio --help\n"
+         "       folio --version\n"
          "Shows the book in the current folder, or in BOOK, in a window. The names of\n"
          "the book's files are found whatever their case, as on DOS. BOOK may also be an\n"
          "archive (.zip, .lzh, .lha, .7z, .tar, .tar.gz, .iso) or a FAT floppy or disk\n"
@@ -47,6 +51,8 @@ std::string UsageText() {
          "                    DOCUMENTS); the window's title says where each print-out went\n"
          "  --choose          open the window on the start screen, asking for the path of\n"
          "                    the book to read (no BOOK with it)\n"
+         "  --fullscreen      with a window: start in full screen (the picture keeps\n"
+         "                    4:3); Alt+Enter or F11 goes back to a window\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"
@@ -79,7 +85,12 @@ std::string UsageText() {
          "                    the arrow keys page as in folio\n"
          "    --partial       export a book that lacks pages or charts (without it, the\n"
          "                    missing ones are named, nothing is written, status 65)\n"
-         "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n";
+         "  new DIR           make a skeleton book in DIR (new or empty) that check accepts\n"
+         "\n"
+         "Keys (letters in either case), on each screen:\n" +
+         KeyTableText() +
+         "In the window, a click on a menu button is that button, the wheel turns the\n"
+         "page, and a click on an entry of the index goes there.\n";
 }
 
 std::string VersionText() {

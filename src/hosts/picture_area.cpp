@@ -20,6 +20,16 @@ PictureRect FitFourByThree(int width, int height) {
   return rect;
 }
 
+std::optional<PicturePoint> PointOnPicture(int x, int y, int width, int height) {
+  const PictureRect area = FitFourByThree(width, height);
+  if (x < area.x || y < area.y || x >= area.x + area.width || y >= area.y + area.height)
+    return std::nullopt;
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 200;
+  return PicturePoint{SharpSource(x - area.x, area.width, kWidth),
+                      SharpSource(y - area.y, area.height, kHeight)};
+}
+
 int SharpSource(int at, int size, int source_size) {
   if (size <= 0 || source_size <= 0) return 0;
   return static_cast<int>(static_cast<int64_t>(at) * source_size / size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace folio {
@@ -18,6 +19,18 @@ struct PictureRect {
 // CGA's 640x200 (and the text screen) filled a 4:3 monitor, so each pixel
 // is 2.4 times as tall as wide.
 PictureRect FitFourByThree(int width, int height);
+
+// A point of the 640x200 picture.
+struct PicturePoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+
+// The point of the 640x200 picture shown at (x, y) of an area `width` x
+// `height` that shows it as FitFourByThree places it; none on the black
+// bars around it.
+std::optional<PicturePoint> PointOnPicture(int x, int y, int width, int height);
 
 // Which row (or column) of a source `source_size` tall (or wide) shows at
 // row `at` of it enlarged sharply to `size`: the one it falls in, so that a

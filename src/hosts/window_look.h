@@ -16,6 +16,7 @@ enum class Scaling { kSmooth, kSharp };
 struct WindowLook {
   Monitor monitor = Monitor::kColour;
   Scaling scaling = Scaling::kSmooth;
+  bool full_screen = false;  // --fullscreen: the window starts in full screen
   friend bool operator==(const WindowLook&, const WindowLook&) = default;
 };
 

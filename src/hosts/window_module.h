@@ -15,7 +15,7 @@ class WindowModule {
  public:
   static constexpr const char* kModule = "folio-window";
   static constexpr const char* kEntry = "folio_window_module";
-  static constexpr int kRevision = 3;
+  static constexpr int kRevision = 4;
 
   // A host with its window open, showing the picture as `look` says and
   // reading it aloud as `speech` says; nullptr with `error` saying why when

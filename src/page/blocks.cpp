@@ -72,7 +72,7 @@ void PageInterpreter::RunTextBlock() {
     }
     // Only the words of lines that can show are the screen's: with y
     // wrapping, a line far down the block may come back onto it.
-    if (may_show) surface_.Words().AddPageLine(line_buffer_);
+    if (may_show) surface_.Words().AddGridLine(line_buffer_, text_origin_x_, y, kTextGrid);
     y = static_cast<int16_t>(y + kTextGrid);
   }
 }

@@ -42,6 +42,10 @@ class Host {
   // `ms` milliseconds, then the title alone again; a later notice replaces
   // it. Headless runs have no title to show it in.
   virtual void NoteInTitle(const std::string& /*note*/, uint32_t /*ms*/) {}
+  // Where in the book the reader now is ("page 12 of 77", "help", "index",
+  // "chart parts"), told as the viewer opens the file it shows;
+  // `text_screen`: it is shown on the text screen. For the window's title.
+  virtual void ShowPlace(const std::string& /*place*/, bool /*text_screen*/) {}
   // --watch: from now on WaitKey also ends, by throwing BookFileChanged,
   // when a file in `folder` changes on disk; the folder watched before is
   // no longer, and an empty `folder` only ends that. False with `error`

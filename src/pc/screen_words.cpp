@@ -4,11 +4,13 @@ namespace folio {
 
 namespace {
 
-void KeepUpTo(std::vector<std::string>& drawn, std::size_t most, std::string_view line) {
-  if (drawn.size() >= most) return;
+// Whether the line was kept.
+bool KeepUpTo(std::vector<std::string>& drawn, std::size_t most, std::string_view line) {
+  if (drawn.size() >= most) return false;
   const auto last = line.find_last_not_of(' ');
-  if (last == std::string_view::npos) return;
+  if (last == std::string_view::npos) return false;
   drawn.emplace_back(line.substr(0, last + 1));
+  return true;
 }
 
 }  // namespace
@@ -16,5 +18,9 @@ void KeepUpTo(std::vector<std::string>& drawn, std::size_t most, std::string_vie
 void ScreenWords::AddDrawn(std::string_view line) { KeepUpTo(drawn, kMostLines, line); }
 
 void ScreenWords::AddPageLine(std::string_view line) { KeepUpTo(drawn, kMostPageLines, line); }
+
+void ScreenWords::AddGridLine(std::string_view line, int16_t x, int16_t y, int16_t pitch) {
+  if (KeepUpTo(drawn, kMostPageLines, line)) grid_lines.push_back({drawn.size() - 1, x, y, pitch});
+}
 
 }  // namespace folio

@@ -6,6 +6,7 @@
 #include "pc/error_sites.h"
 #include "pc/output_failure.h"
 #include "pc/runtime_error.h"
+#include "sessions/place_telling_files.h"
 #include "shell/startup.h"
 
 namespace folio {
@@ -28,7 +29,8 @@ int ReportRunTimeError(const RunTimeError& error, Host& host, std::ostream& out,
 int RunPc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup, std::ostream& out,
           std::ostream& err) {
   try {
-    Pc pc(host, files, printer, setup);
+    PlaceTellingFiles told(files, host);
+    Pc pc(host, told, printer, setup);
     RunViewer(pc);
   } catch (const RunTimeError& error) {
     return ReportRunTimeError(error, host, out, err);

@@ -28,9 +28,9 @@ TEST(CommandLineTest, HelpListsEveryOptionOnStandardOutput) {
   const auto result = RunFolio({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  for (const char* option :
-       {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots", "--events",
-        "--printer", "--monitor", "--scaling", "--speak", "--watch", "--help", "--version"}) {
+  for (const char* option : {"[BOOK]", "--book", "--headless", "--keys", "--keys-file", "--shots",
+                             "--events", "--printer", "--monitor", "--scaling", "--speak",
+                             "--watch", "--fullscreen", "--help", "--version"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -78,6 +78,7 @@ TEST(CommandLineTest, RefusalsSayWhyOnOneLineAndWriteNothing) {
       {"monitor without a value", {"--headless", "--monitor"}, "--monitor"},
       {"unknown scaling", {"--headless", "--scaling", "integer"}, "smooth or sharp"},
       {"speak with a value", {"--headless", "--speak=yes"}, "--speak"},
+      {"fullscreen with a value", {"--headless", "--fullscreen=yes"}, "--fullscreen"},
       {"scaling given twice", {"--scaling=sharp", "--headless", "--scaling=sharp"}, "--scaling"},
       {"watch without a window", {"--watch", "--headless"}, "--watch"},
       {"watch with a value", {"--headless", "--watch=yes"}, "--watch"},

@@ -548,6 +548,91 @@ TEST_F(WindowTest, RealKeysTurnPagesInAFourByThreePictureAndClosingRecordsThePag
   EXPECT_EQ(work_.Read("stdout"), "");
 }
 
+// A click, a turn of the wheel, as a reader's pointer gives them, at a point
+// of the 640x200 picture shown in the window.
+TEST_F(WindowTest, ThePointerPressesTheKeysOfWhatItPointsAtAndTheTitleSaysWhereTheReaderIs) {
+  // An index whose entries can be clicked; the rest is the test book.
+  book_.Write("goto",
+              "text 30/42\r\n 1  Welcome ....  0\r\n 2  Anatomy ....  5\r\n"
+              "14  Chart of commands\r\n~\r\n");
+  TempDir shots;
+  const RunResult reference =
+      HeadlessRun{.book = book_.Path(), .keys = "{Down}", .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const PngShot page_one = ReadPngShot(shots / "final.png");
+
+  StartFolio();
+  const Image first = WaitForPage(0);
+  const std::string book = "folio - " + book_.Path().filename().string();
+  WaitForTitle(book + " - page 0 of 77");
+  const Area area = FourByThreeIn(first.width, first.height);
+  const auto point = [&](int x, int y) {
+    return std::to_string(area.x + static_cast<int>((x + 0.5) * area.width / 640)) + " " +
+           std::to_string(area.y + static_cast<int>((y + 0.5) * area.height / 200));
+  };
+  const auto click = [&](int x, int y) {
+    Tool("xdotool mousemove --window " + window_ + " --sync " + point(x, y) + " click 1");
+  };
+
+  click(200, 193);  // NEXT
+  WaitForPicture(0, 0, page_one);
+  WaitForTitle(book + " - page 1 of 77");
+  Tool("xdotool click 5");  // the wheel towards the reader: on
+  WaitForPage(2);
+  Tool("xdotool click 4");  // and away: back
+  WaitForPage(1);
+  click(40, 193);  // HELP
+  WaitForPage(kHelpMark);
+  WaitForTitle(book + " - help");
+  click(320, 100);  // any key leaves help
+  WaitForPage(1);
+  click(440, 193);  // GOTO
+  WaitForTitle(book + " - index");
+  click(60, 53);  // entry 2
+  WaitForPage(5);
+  WaitForTitle(book + " - page 5 of 77");
+  // The highlight stayed on GOTO: Enter opens the index again.
+  Press("Return");
+  WaitForTitle(book + " - index");
+  click(100, 62);  // entry 14, a chart on the text screen
+  WaitForTitle(book + " - chart parts");
+  click(56 * 8 + 2, 180);  // its "<Esc>"
+  WaitForTitle(book + " - index");
+  Press("Return");
+  WaitForPage(5);
+
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0) << work_.Read("stderr");
+  EXPECT_EQ(book_.Read("resume"), "5\r\n");
+}
+
+// The virtual display runs no window manager: full screen is the window
+// covering the screen, the picture at 4:3 in its middle.
+TEST_F(WindowTest, FullScreenKeepsTheFourByThreePictureWithoutAWindowManager) {
+  TempDir shots;
+  const RunResult reference =
+      HeadlessRun{.book = book_.Path(), .keys = "", .shots = shots.Path()}.Run();
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const PngShot page_zero = ReadPngShot(shots / "final.png");
+
+  StartFolio({"--fullscreen"});
+  const Image full = WaitForPicture(1280, 1024, page_zero);
+  EXPECT_EQ(LitOutsidePicture(full), 0);
+  Press("F11");
+  const Image window = WaitForPicture(960, 720, page_zero);
+  EXPECT_EQ(LitOutsidePicture(window), 0);
+  Press("alt+Return");
+  WaitForPicture(1280, 1024, page_zero);
+  Press("Down");
+  WaitForPage(1);
+
+  const std::optional<int> status = CloseWindow();
+  if (!status) GTEST_SKIP() << "cannot send the window a close message";
+  EXPECT_EQ(*status, 0) << work_.Read("stderr");
+  EXPECT_EQ(book_.Read("resume"), "1\r\n");
+}
+
 TEST_F(WindowTest, AnAmberMonitorShowsTheHeadlessPageInAmberWithSharpPixels) {
   TempDir shots;
   const RunResult reference =
@@ -869,7 +954,7 @@ TEST_F(WindowTest, TheInstalledFolioOpensItsSampleBookFromTheStartScreen) {
   WaitForText(expected);
   Press("Return");
   WaitForPicture(0, 0, first_page);
-  EXPECT_EQ(Title(), "folio - book");
+  EXPECT_EQ(Title(), "folio - book - page 0 of 77");
 }
 
 TEST_F(WindowTest, ARunTimeErrorStaysOnTheTextScreenUntilAKey) {
@@ -882,8 +967,8 @@ TEST_F(WindowTest, ARunTimeErrorStaysOnTheTextScreenUntilAKey) {
   const std::string cause = reference.err.substr(7, reference.err.size() - 8);
 
   StartFolio();
-  EXPECT_EQ(Title(), "folio - " + book_.Path().filename().string());
   WaitForPage(0);
+  WaitForTitle("folio - " + book_.Path().filename().string() + " - page 0 of 77");
   Press("F1");
   TextConsole expected;
   WriteFatalScreen(reference.out, cause, expected);

@@ -73,6 +73,7 @@ TEST_F(HeadlessRunTest, TheWindowsLookOptionsChangeNothingHeadless) {
       {"--scaling", "sharp", "--monitor", "colour"},
       {"--speak"},  // no sound headless: nothing is read aloud
       {"--monitor", "green", "--speak"},
+      {"--fullscreen"},
   };
   for (const auto& look : looks) {
     std::filesystem::remove_all(work_ / "shots");

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "hosts/picture_area.h"
 #include "hosts/sdl/sdl_key_press.h"
+#include "hosts/sdl/window_manager.h"
 #include "pc/display.h"
 
 namespace folio {
@@ -21,7 +23,8 @@ Uint32 RegisteredEvent() {
 }  // namespace
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, Scaling scaling,
-                     PresentObserver after_present, int windowed_width, int windowed_height)
+                     PresentObserver after_present, int windowed_width, int windowed_height,
+                     bool full_screen)
     : window_(window),
       renderer_(renderer),
       drawer_(renderer, scaling),
@@ -39,6 +42,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, Scaling scaling
   drawer_.Draw(picture, true, true);
   // Shown only now, so that it never shows anything but a picture.
   SDL_ShowWindow(window_);
+  if (full_screen) ToggleFullScreen();
 }
 
 SdlWindow::~SdlWindow() {
@@ -96,9 +100,18 @@ std::optional<WindowPlatform::Clock::time_point> SdlWindow::Idle(Clock::time_poi
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void SdlWindow::ToggleFullScreen() {
+  needs_present_ = true;
+  if (covering_screen_) {
+    Uncover();
+    return;
+  }
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (!full) {
     SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
+    if (!HasWindowManager(window_)) {
+      CoverScreen();
+      return;
+    }
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_SetWindowFullscreen(window_, 0);
@@ -109,9 +122,42 @@ void SdlWindow::ToggleFullScreen() {
   needs_present_ = true;
 }
 
+void SdlWindow::CoverScreen() {
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_x_, &windowed_y_);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+  SDL_SetWindowSize(window_, screen.w, screen.h);
+  SDL_RaiseWindow(window_);
+  covering_screen_ = true;
+}
+
+void SdlWindow::Uncover() {
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
+  SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
+  covering_screen_ = false;
+}
+
 void SdlWindow::CopyText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
 
 void SdlWindow::Hide() { SDL_HideWindow(window_); }
+
+std::optional<PicturePoint> SdlWindow::PictureAt(int x, int y) const {
+  // The mouse is in the window's units; the picture is placed in the
+  // renderer's pixels, which a high-density screen has more of.
+  int window_width = 0;
+  int window_height = 0;
+  SDL_GetWindowSize(window_, &window_width, &window_height);
+  int output_width = 0;
+  int output_height = 0;
+  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
+  if (window_width <= 0 || window_height <= 0) return std::nullopt;
+  return PointOnPicture(static_cast<int>(static_cast<int64_t>(x) * output_width / window_width),
+                        static_cast<int>(static_cast<int64_t>(y) * output_height / window_height),
+                        output_width, output_height);
+}
 
 void SdlWindow::Handle(const SDL_Event& event, WindowEvents& events) {
   switch (event.type) {
@@ -140,6 +186,20 @@ void SdlWindow::Handle(const SDL_Event& event, WindowEvents& events) {
     case SDL_TEXTINPUT:
       events.TextInput(event.text.text);
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        if (const std::optional<PicturePoint> at = PictureAt(event.button.x, event.button.y))
+          events.Pointer({PointerAction::kClick, at->x, at->y});
+      }
+      break;
+    case SDL_MOUSEWHEEL: {
+      const int turned =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      // The wheel turned towards the reader scrolls on through the book.
+      if (turned != 0)
+        events.Pointer({turned < 0 ? PointerAction::kWheelOn : PointerAction::kWheelBack, 0, 0});
+      break;
+    }
     case SDL_DROPFILE:
       events.Dropped(std::filesystem::path(event.drop.file));
       SDL_free(event.drop.file);

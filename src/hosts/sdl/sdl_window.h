@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "hosts/picture_area.h"
 #include "hosts/sdl/speaker_output.h"
 #include "hosts/sdl/window_host.h"
 #include "hosts/sdl/window_renderer.h"
@@ -22,9 +23,10 @@ namespace folio {
 class SdlWindow final : public WindowPlatform {
  public:
   // `windowed_width` x `windowed_height`: the size to go back to from a
-  // full screen this window did not ask for.
+  // full screen this window did not ask for. `full_screen`: it starts so.
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, Scaling scaling,
-            PresentObserver after_present, int windowed_width, int windowed_height);
+            PresentObserver after_present, int windowed_width, int windowed_height,
+            bool full_screen);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -45,6 +47,11 @@ class SdlWindow final : public WindowPlatform {
 
  private:
   void Handle(const SDL_Event& event, WindowEvents& events);
+  // Full screen where no window manager carries it out: the window itself
+  // covers its screen, without a border.
+  void CoverScreen();
+  void Uncover();
+  std::optional<PicturePoint> PictureAt(int x, int y) const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -54,6 +61,9 @@ class SdlWindow final : public WindowPlatform {
   bool needs_present_ = true;  // the window lost what it showed
   int windowed_width_;
   int windowed_height_;
+  int windowed_x_ = 0;
+  int windowed_y_ = 0;
+  bool covering_screen_ = false;
   // Only wakes a wait; a type of folio's own when SDL has one to give.
   Uint32 wake_event_;
   std::optional<SDL_Event> woken_by_;  // the event a wait took, not told yet

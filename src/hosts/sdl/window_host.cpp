@@ -33,9 +33,9 @@ constexpr std::array<std::string_view, 3> kInvisibleDrivers{"offscreen", "dummy"
 
 // Events that never concern the viewer: ignored by SDL, they do not wake a
 // waiting folio either.
-constexpr std::array<Uint32, 10> kIgnoredEvents{
-    SDL_KEYUP,        SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
-    SDL_FINGERMOTION, SDL_FINGERDOWN,  SDL_FINGERUP,        SDL_TEXTEDITING,   SDL_KEYMAPCHANGED,
+constexpr std::array<Uint32, 8> kIgnoredEvents{
+    SDL_KEYUP,      SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_FINGERMOTION,
+    SDL_FINGERDOWN, SDL_FINGERUP,    SDL_TEXTEDITING,   SDL_KEYMAPCHANGED,
 };
 
 void DiscardLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
@@ -160,13 +160,14 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
   WindowLoopSetup setup;
+  setup.title = title;
   setup.monitor = look.monitor;
   setup.title = title;
   setup.speech = std::move(speech);
   setup.start_watch = start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch);
   return std::make_unique<WindowLoop>(
       std::make_unique<SdlWindow>(window, renderer, look.scaling, std::move(after_present),
-                                  kStartWidth, kStartHeight),
+                                  kStartWidth, kStartHeight, look.full_screen),
       std::move(setup));
 }
 

@@ -31,10 +31,11 @@ WindowLoop::WindowLoop(std::unique_ptr<WindowPlatform> platform, WindowLoopSetup
     : platform_(std::move(platform)),
       start_(platform_->Now()),
       picture_(setup.monitor),
-      title_(std::move(setup.title)),
       open_speech_(std::move(setup.speech.open)),
       shown_words_(std::move(setup.shown_words)),
       start_watch_(std::move(setup.start_watch)) {
+  title_.NameBook(setup.title, false);
+  shown_title_ = title_.Text();
   if (setup.speech.from_start) StartReading();
 }
 
@@ -47,6 +48,11 @@ WindowLoop::~WindowLoop() {
 
 Key WindowLoop::WaitKey(const Display& display) {
   shown_display_ = &display;  // what a copy takes, from the first event on
+  awaiting_key_on_ = &display;
+  const struct Done {
+    const Display*& awaiting;
+    ~Done() { awaiting = nullptr; }
+  } done{awaiting_key_on_};
   for (;;) {
     TakeEvents();
     if (closed_) throw WindowClosed();
@@ -65,6 +71,8 @@ Key WindowLoop::WaitKey(const Display& display) {
     if (std::optional<std::string> changed = changed_.Take())
       throw BookFileChanged(std::move(*changed));
     const TimePoint now = platform_->Now();
+    // The title first, so that it never names a place behind the picture.
+    UpdateTitle(display);
     Refresh(display, now);
     // Read once the reader has caught up: screens typed past go unsaid.
     ReadScreen(display);
@@ -127,26 +135,57 @@ void WindowLoop::ShowFatalReport(const std::string& report, const std::string& c
 }
 
 void WindowLoop::NameBook(const std::string& title) {
-  title_ = title;
-  ShowTitle();
+  // A place told is of the book being read: only then can a title be that
+  // book's with a notice.
+  if (title_.NameBook(title, !place_.empty())) place_.clear();
+  ShowTitle(true);
 }
 
 void WindowLoop::NoteInTitle(const std::string& note, uint32_t ms) {
   note_ = note;
   note_until_ = platform_->Now() + std::chrono::milliseconds(ms);
-  ShowTitle();
+  ShowTitle(true);
 }
 
-void WindowLoop::ShowTitle() {
-  platform_->SetTitle(note_.empty() ? title_ : title_ + " - " + note_);
+// The title with the notice while it lasts; given to the platform when it
+// changed, or `always`.
+void WindowLoop::ShowTitle(bool always) {
+  std::string text = ComposeWindowTitle(title_.Text(), "", note_);
+  if (!always && text == shown_title_) return;
+  shown_title_ = std::move(text);
+  platform_->SetTitle(shown_title_);
 }
 
 std::optional<WindowLoop::TimePoint> WindowLoop::NoteEnd(TimePoint now) {
   if (note_.empty()) return std::nullopt;
   if (now < note_until_) return note_until_;
   note_.clear();
-  ShowTitle();
+  ShowTitle(false);
   return std::nullopt;
+}
+
+void WindowLoop::ShowPlace(const std::string& place, bool text_screen) {
+  // Told at every file the viewer opens, the search's scan of every page
+  // included: the title follows when the viewer next waits for a key.
+  place_ = place;
+  place_on_text_screen_ = text_screen;
+}
+
+// The place as the screen waited on shows it: the search's entry is shown
+// over no page, and the order form on the text screen opens no file.
+void WindowLoop::UpdateTitle(const Display& display) {
+  if (place_.empty()) return;
+  std::string place = place_;
+  if (display.mode == VideoMode::kText) {
+    if (!place_on_text_screen_) place = "order form";
+  } else if (place_on_text_screen_) {
+    return;  // back from the text screen, before the file shown next is opened
+  } else {
+    const ScreenWords& words = display.graphics.Words();
+    if (!words.dialog.empty() && words.selected_button.empty()) place = "search";
+  }
+  title_.SetPlace(std::move(place));
+  ShowTitle(false);
 }
 
 bool WindowLoop::WatchFolder(const std::filesystem::path& folder, std::string& error) {
@@ -172,6 +211,14 @@ void WindowLoop::KeyDown(const KeyPress& press, bool repeat) {
 }
 
 void WindowLoop::TextInput(std::string_view utf8) { translator_.TextInput(utf8, keys_); }
+
+void WindowLoop::Pointer(const PointerEvent& event) {
+  // Read against the screen the viewer waits on with nothing pending: a
+  // click while a page is still drawn, or before the keys of the last one
+  // are taken, would be read against a screen about to change.
+  if (awaiting_key_on_ == nullptr || !keys_.empty()) return;
+  for (const Key& key : KeysForPointer(event, *awaiting_key_on_)) keys_.push_back(key);
+}
 
 void WindowLoop::Dropped(const std::filesystem::path& path) {
   dropped_ = path;  // a later drop wins: it is the book the reader chose last

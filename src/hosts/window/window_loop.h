@@ -17,12 +17,14 @@
 #include "hosts/window/window_platform.h"
 #include "hosts/window_look.h"
 #include "hosts/window_speech.h"
+#include "hosts/window_title.h"
 #include "pc/host.h"
 
 namespace folio {
 
 // What a window loop does beyond its platform's primitives.
 struct WindowLoopSetup {
+  std::string title;  // the book's title, as the window opened with it
   Monitor monitor = Monitor::kColour;
   WindowSpeech speech;
   // Told the words on the screen as the reading policy decides what is new,
@@ -31,7 +33,6 @@ struct WindowLoopSetup {
   std::unique_ptr<Speech> shown_words;
   // Where --watch gets its folder watch; empty: this window watches none.
   FolderWatchStarter start_watch;
-  std::string title;  // the title the window opened with
 };
 
 // The host of a run with a window, over any platform's primitives: waits
@@ -54,6 +55,7 @@ class WindowLoop final : public Host, private WindowEvents {
   void ShowFatalReport(const std::string& report, const std::string& cause) override;
   void NameBook(const std::string& title) override;
   void NoteInTitle(const std::string& note, uint32_t ms) override;
+  void ShowPlace(const std::string& place, bool text_screen) override;
   bool WatchFolder(const std::filesystem::path& folder, std::string& error) override;
 
  private:
@@ -63,6 +65,7 @@ class WindowLoop final : public Host, private WindowEvents {
 
   void KeyDown(const KeyPress& press, bool repeat) override;
   void TextInput(std::string_view utf8) override;
+  void Pointer(const PointerEvent& event) override;
   void Dropped(const std::filesystem::path& path) override;
   void Closed() override;
 
@@ -73,9 +76,10 @@ class WindowLoop final : public Host, private WindowEvents {
   std::optional<TimePoint> NextBlink(const Display& display, TimePoint now) const;
   // The title with the notice while it lasts; when the notice is due to
   // go, the next moment the loop must wake for it.
-  void ShowTitle();
+  void ShowTitle(bool always);
   std::optional<TimePoint> NoteEnd(TimePoint now);
   void Act(WindowRequest request);
+  void UpdateTitle(const Display& display);
   void StartReading();
   void StopReading();
   void ReadScreen(const Display& display);
@@ -90,9 +94,15 @@ class WindowLoop final : public Host, private WindowEvents {
   ScreenPicture picture_;
   // The PC's display, as the waits were given it: the same for the whole run.
   const Display* shown_display_ = nullptr;
+  // The display the viewer waits on for a key, while it does: only then is
+  // the pointer's meaning plain.
+  const Display* awaiting_key_on_ = nullptr;
   PauseSchedule schedule_;
   bool closed_ = false;
-  std::string title_;
+  WindowTitle title_;
+  std::string place_;  // as last told
+  bool place_on_text_screen_ = false;
+  std::string shown_title_;  // as the platform was last given it
   std::string note_;  // after the title until note_until_; empty for none
   TimePoint note_until_;
   SpeechOpener open_speech_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/pointer_keys.h"
 #include "hosts/window/key_translation.h"
 #include "hosts/window/screen_picture.h"
 
@@ -18,6 +19,9 @@ class WindowEvents {
   virtual void KeyDown(const KeyPress& press, bool repeat) = 0;
   // The text a key typed, after its KeyDown.
   virtual void TextInput(std::string_view utf8) = 0;
+  // A click or a turn of the wheel on the picture, at its point of the
+  // 640x200 picture (see KeysForPointer).
+  virtual void Pointer(const PointerEvent& event) = 0;
   // A book was dropped on the window (or opened in the page).
   virtual void Dropped(const std::filesystem::path& path) = 0;
   // The reader closed the window.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace folio {
+
+// Whether a window manager looks after the screen `window` is on, one that
+// would carry out a request for full screen. On an X display with none (a
+// bare server, a kiosk) such a request changes only what SDL believes of
+// the window's size. True where it cannot be told (Wayland, say), where a
+// compositor always manages windows.
+bool HasWindowManager(SDL_Window* window);
+
+}  // namespace folio
