@@ -471,7 +471,7 @@ function firstParagraph(pageFile) {
 
 const squeezed = (text) => text.replace(/\s+/g, ' ').trim();
 
-test('a phone reads by touch: swipes turn pages and the key strip types, as the keys do', async () => {
+test('a phone reads by touch: swipes and a tap on NEXT turn pages and the key strip types, as the keys do', async () => {
   const turned = headlessShots('swiped', ['{Down}']);
   const typed = ['s', 'l', 'a', 'm', 'p', '{Enter}'];
   const searched = headlessShots('typed', typed);
@@ -497,6 +497,11 @@ test('a phone reads by touch: swipes turn pages and the key strip types, as the 
   await compareWithShot(page, path.join(turned, 'final.png'), 'after a swipe to the left');
   await swipe(box.left + box.width * 0.2, box.left + box.width * 0.8);
   await compareWithShot(page, shotFile(turned, 1), 'after a swipe to the right');
+  // A tap on the drawn NEXT button (x 160 to 239 of the bar's rows 188 to
+  // 198 on the 640x200 picture) is that button.
+  await page.touchscreen.tap(box.left + box.width * 200 / 640, box.top + box.height * 193 / 200);
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(turned, 'final.png'), 'after a tap on NEXT');
 
   // Letters through the field a phone's keyboard types into, Enter from the strip.
   await page.tap('#typing');

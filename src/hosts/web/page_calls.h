@@ -14,7 +14,8 @@ void folio_page_wait(double timeout_ms, int for_key);
 
 // The next event the page holds, or kPageNoEvent. A key fills `code` and
 // `key` (UTF-8, NUL-terminated, cut to their sizes) and `modifiers`; a book
-// fills `code` with the folder the page unpacked it into.
+// fills `code` with the folder the page unpacked it into; a tap or click
+// fills `code` with its point on the 640x200 picture, "X Y".
 int folio_page_take_event(char* code, int code_size, char* key, int key_size, int* modifiers);
 
 // Part of the picture, `part_width` x `part_height` RGBA bytes, into the
@@ -51,6 +52,7 @@ inline constexpr int kPageNoEvent = 0;
 inline constexpr int kPageKeyDown = 1;
 inline constexpr int kPageClosed = 2;  // the tab is being closed or reloaded
 inline constexpr int kPageBook = 3;
+inline constexpr int kPagePointer = 4;
 
 // The channels and kinds of folio_page_speak.
 inline constexpr int kPageShownWords = 0;  // the page's live region

@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
       HEAP32[modifiers >> 2] = event.modifiers;
     } else if (event.kind === 3) {
       stringToUTF8(event.path, code, codeSize);
+    } else if (event.kind === 4) {
+      stringToUTF8(event.x + ' ' + event.y, code, codeSize);
     }
     return event.kind;
   },

@@ -1,6 +1,7 @@
 #include "hosts/web/web_host.h"
 
 #include <array>
+#include <cstdio>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "hosts/picture_area.h"
+#include "hosts/pointer_keys.h"
 #include "hosts/speech.h"
 #include "hosts/web/dom_key_press.h"
 #include "hosts/web/page_calls.h"
@@ -64,6 +66,10 @@ class PagePlatform final : public WindowPlatform {
         events.Closed();
       } else if (kind == kPageBook) {
         events.Dropped(std::filesystem::path(code.data()));
+      } else if (kind == kPagePointer) {
+        // The page sends only points it has put on the picture.
+        PointerEvent tap{PointerAction::kClick, 0, 0};
+        if (std::sscanf(code.data(), "%d %d", &tap.x, &tap.y) == 2) events.Pointer(tap);
       } else if (kind == kPageKeyDown) {
         DomKeyEvent event;
         event.code = code.data();

@@ -18,6 +18,7 @@
   const kKeyDown = 1;
   const kClosed = 2;
   const kBook = 3;
+  const kPointer = 4;
   // The names that make a folder a book.
   const kBookMarks = ['0', 'help', 'goto'];
 
@@ -220,8 +221,12 @@
   // once the program exports the viewer's own map from a point of its
   // picture to keys (the menu bar's drawn buttons), it is asked here. Until
   // then a tap stands for no key and only brings the focus to the picture.
-  function keysForTap(/* x, y */) {
-    return [];
+  // A tap or click at a point of the 640x200 picture: folio's pointer mapping
+  // turns it into the keys a reader would press there (a drawn menu button
+  // is that button), so the viewer sees only keys.
+  function tapAt(x, y) {
+    resumeAudio();
+    if (running) post({ kind: kPointer, x: x, y: y });
   }
 
   let touchStart = null;
@@ -245,7 +250,7 @@
     } else if (Math.abs(dx) <= kTapSlop && Math.abs(dy) <= kTapSlop) {
       const x = Math.min(639, Math.max(0, Math.floor((event.clientX - box.left) * 640 / box.width)));
       const y = Math.min(199, Math.max(0, Math.floor((event.clientY - box.top) * 200 / box.height)));
-      for (const key of keysForTap(x, y)) pressKey(key.code, key.key, key.modifiers || 0);
+      tapAt(x, y);
     }
   });
 
