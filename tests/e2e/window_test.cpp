@@ -853,7 +853,7 @@ TEST_F(WindowTest, TheStartScreenListsABookReadBeforeAndEnterOpensItAtItsPage) {
   WaitForText(expected);
   Press("Return");
   WaitForPage(2);
-  EXPECT_EQ(Title(), "folio - " + book_.Path().filename().string());
+  WaitForTitle("folio - " + book_.Path().filename().string() + " - page 2 of 77");
 }
 
 // A zip with two books offers both; the one chosen is read.
@@ -881,7 +881,7 @@ TEST_F(WindowTest, AZipWithTwoBooksOffersBoth) {
   WaitForText(second);
   Press("Return");
   WaitForPage(7);
-  EXPECT_EQ(Title(), "folio - two.zip/B");
+  WaitForTitle("folio - two.zip/B - page 0 of 77");
 }
 
 // Started by the desktop, folio prints to a PDF named after the book in
@@ -894,8 +894,11 @@ TEST_F(WindowTest, ADesktopLaunchPrintsToAPdfInTheDocumentsFolderAndTheTitleSays
   extra_env_ = {"HOME=" + home.Path().string(), "XDG_CONFIG_HOME=" + (home / ".config").string()};
   StartFolio({"--desktop"});
   WaitForPage(0);
-  const std::string title = Title();
-  Press("g 1 4 Return p y");
+  Press("g 1 4 Return");
+  // The title names the chart that prints; the notice comes after it.
+  const std::string title =
+      WaitForTitle("folio - " + book_.Path().filename().string() + " - chart parts");
+  Press("p y");
   const fs::path pdf = home / "Papers" / (book_.Path().filename().string() + ".pdf");
   WaitForTitle(title + " - printed to " + pdf.string());
   EXPECT_TRUE(fs::is_regular_file(pdf));
@@ -920,9 +923,9 @@ TEST_F(WindowTest, WatchNamesThePagesFirstErrorInTheTitle) {
 
   StartFolio({"--watch"});
   WaitForPage(0);
-  const std::string title = Title();
   Press("Down");
   WaitForPicture(0, 0, ReadPngShot(shots / "final.png"));
+  const std::string title = "folio - " + book_.Path().filename().string() + " - page 1 of 77";
   WaitForTitle(title + " - " + hint);
   Press("Up Down");
   WaitForTitle(title + " - " + hint);
