@@ -895,11 +895,12 @@ TEST_F(WindowTest, ADesktopLaunchPrintsToAPdfInTheDocumentsFolderAndTheTitleSays
   StartFolio({"--desktop"});
   WaitForPage(0);
   Press("g 1 4 Return");
-  // The title names the chart that prints; the notice comes after it.
-  const std::string title =
-      WaitForTitle("folio - " + book_.Path().filename().string() + " - chart parts");
+  const std::string book = "folio - " + book_.Path().filename().string();
+  WaitForTitle(book + " - chart parts");
+  // Printed, the chart goes back to the index; the notice follows the place.
   Press("p y");
   const fs::path pdf = home / "Papers" / (book_.Path().filename().string() + ".pdf");
+  const std::string title = book + " - index";
   WaitForTitle(title + " - printed to " + pdf.string());
   EXPECT_TRUE(fs::is_regular_file(pdf));
   EXPECT_EQ(ReadFileBytes(pdf).substr(0, 5), "%PDF-");
