@@ -276,7 +276,7 @@ test('a zip or a folder chosen on the page, and a zip given by URL, open as book
   await waitForKeyWait(page);
   const input = await page.$('#open-zip');
   await input.uploadFile(path.join(scratch, 'site', 'sample.zip'));
-  await page.waitForFunction(() => document.title === 'folio - sample.zip');
+  await page.waitForFunction(() => document.title === 'folio - sample.zip - page 0 of 77');
   await page.focus('#screen');
   await waitForKeyWait(page);
   await compareWithShot(page, shotFile(shots, 1), 'page 0 of the chosen zip');
@@ -288,14 +288,14 @@ test('a zip or a folder chosen on the page, and a zip given by URL, open as book
   const chosen = path.join(scratch, 'chosen-book');
   fs.cpSync(bookDir, chosen, { recursive: true });
   await folderInput.uploadFile(chosen);
-  await folder.waitForFunction(() => document.title === 'folio - chosen-book');
+  await folder.waitForFunction(() => document.title === 'folio - chosen-book - page 0 of 77');
   await folder.focus('#screen');
   await waitForKeyWait(folder);
   await compareWithShot(folder, shotFile(shots, 1), 'page 0 of the chosen folder');
   await folder.close();
 
   const byUrl = await openPage('?book=sample.zip');
-  await byUrl.waitForFunction(() => document.title === 'folio - sample.zip');
+  await byUrl.waitForFunction(() => document.title === 'folio - sample.zip - page 0 of 77');
   await waitForKeyWait(byUrl);
   await compareWithShot(byUrl, shotFile(shots, 1), 'page 0 of the zip by URL');
   await byUrl.close();
@@ -318,7 +318,7 @@ test('a zip dropped on the page opens as a book', async () => {
     dropped.items.add(new File([bytes], 'dropped.zip', { type: 'application/zip' }));
     document.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
   });
-  await page.waitForFunction(() => document.title === 'folio - dropped.zip');
+  await page.waitForFunction(() => document.title === 'folio - dropped.zip - page 0 of 77');
   await page.focus('#screen');
   await waitForKeyWait(page);
   await compareWithShot(page, shotFile(shots, 1), 'page 0 of the dropped zip');
@@ -405,7 +405,7 @@ test('a zip opens on the page as it does on the desktop, or is refused as there'
     const input = await page.$('#open-zip');
     await input.uploadFile(c.zip);
     if (c.status === 0) {
-      await page.waitForFunction((title) => document.title === title, {}, 'folio - ' + name);
+      await page.waitForFunction((title) => document.title === title, {}, 'folio - ' + name + ' - page 0 of 77');
       await page.focus('#screen');
       await waitForKeyWait(page);
       await compareWithShot(page, shotFile(shots, 1), `page 0 of ${name}`);
@@ -419,7 +419,7 @@ test('a zip opens on the page as it does on the desktop, or is refused as there'
         assert.match(status, c.said, `${name} on the page`);
       }
       // The sample book is still the one shown.
-      assert.equal(await page.evaluate(() => document.title), 'folio - book');
+      assert.equal(await page.evaluate(() => document.title), 'folio - book - page 0 of 77');
     }
     await page.close();
   }
@@ -641,7 +641,7 @@ test('full screen keeps the picture 4:3 and the same pixels', async () => {
 
 test('the address names the book given by ?book= while it is open, and loading shows its progress', async () => {
   const page = await openPage('?book=sample.zip');
-  await page.waitForFunction(() => document.title === 'folio - sample.zip');
+  await page.waitForFunction(() => document.title === 'folio - sample.zip - page 0 of 77');
   await waitForKeyWait(page);
   assert.equal(new URL(page.url()).searchParams.get('book'), 'sample.zip');
   assert.equal(await page.$eval('#progress', (bar) => bar.value), 100);
@@ -650,7 +650,7 @@ test('the address names the book given by ?book= while it is open, and loading s
   const mine = path.join(scratch, 'mine.zip');
   fs.copyFileSync(path.join(scratch, 'site', 'sample.zip'), mine);
   await (await page.$('#open-zip')).uploadFile(mine);
-  await page.waitForFunction(() => document.title === 'folio - mine.zip');
+  await page.waitForFunction(() => document.title === 'folio - mine.zip - page 0 of 77');
   assert.equal(new URL(page.url()).searchParams.get('book'), null);
   await page.close();
 

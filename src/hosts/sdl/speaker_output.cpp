@@ -18,8 +18,12 @@ SpeakerOutput::SpeakerOutput() {
   // Looking for a sound server or card says nothing on standard error, and
   // may not silence it: the viewer's thread may be writing there meanwhile.
   // Opening the device, which does complain, stays on the viewer's thread.
-  starting_ = std::async(std::launch::async,
-                         [this] { available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
+  // SDL keeps per-thread data (its error text) for a thread it did not
+  // make until told to free it: this one ends here.
+  starting_ = std::async(std::launch::async, [this] {
+    available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_TLSCleanup();
+  });
 }
 
 SpeakerOutput::~SpeakerOutput() {
