@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "book_format/menu_bar_rows.h"
+
 namespace folio {
 
 namespace {
@@ -12,8 +14,6 @@ namespace {
 // The menu bar as the viewer draws it: a frame over the bottom rows, eight
 // cells between dividers every 80 pixels, the highlight filling a cell from
 // the row above its label.
-constexpr int kBarTop = 187;
-constexpr int kBarBottom = 199;
 constexpr int kCellWidth = 80;
 constexpr int kButtons = 8;
 constexpr int kHighlightRow = 189;
@@ -53,7 +53,7 @@ bool RectangleLit(const Surface& screen, int left, int top, int right, int botto
 // The button (0 to 7) the highlight is on: the one cell whose row above the
 // labels is lit all along; none when the bar is not there as drawn.
 std::optional<int> HighlightedButton(const Surface& screen) {
-  if (!RowLit(screen, kBarTop, 0, kScreenWidth - 1)) return std::nullopt;
+  if (!RowLit(screen, kMenuBarTop, 0, kScreenWidth - 1)) return std::nullopt;
   std::optional<int> found;
   for (int button = 0; button < kButtons; ++button) {
     const int left = button * kCellWidth + 2;
@@ -84,7 +84,7 @@ std::vector<Key> ChooseButton(int from, int to) {
 std::vector<Key> OnMenu(const PointerEvent& event, int highlighted) {
   if (event.action == PointerAction::kWheelOn) return {Key::Extended(kDownScan)};
   if (event.action == PointerAction::kWheelBack) return {Key::Extended(kUpScan)};
-  if (event.y <= kBarTop || event.y >= kBarBottom) return {};
+  if (event.y <= kMenuBarTop || event.y >= kMenuBarBottom) return {};
   const int in_cell = event.x % kCellWidth;
   if (event.x <= 0 || event.x >= kScreenWidth - 1 || in_cell == 0) return {};  // a divider
   return ChooseButton(highlighted, event.x / kCellWidth);
