@@ -7,9 +7,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev libcairo2-dev libspeechd-dev
+  libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   console-setup-linux hershey-fonts-data
-  xvfb xdotool xclip imagemagick hyperfine libxdamage-dev
+  xvfb xdotool xclip imagemagick hyperfine libxdamage-dev dbus-daemon
   zip 7zip jlha-utils genisoimage libarchive-tools mtools poppler-utils python3 chromium
   clang libclang-rt-dev
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info

@@ -46,6 +46,17 @@ class Host {
   // "chart parts"), told as the viewer opens the file it shows;
   // `text_screen`: it is shown on the text screen. For the window's title.
   virtual void ShowPlace(const std::string& /*place*/, bool /*text_screen*/) {}
+  // Opens the desktop's file chooser over the window, asking for a book's
+  // file or (`folders`) its folder: from now on WaitKey also ends when the
+  // reader has chosen one, throwing BookDropped with its path, or when the
+  // chooser closed without one, throwing FileChooserClosed. False with
+  // `error` saying why when this host has no chooser at all.
+  virtual bool OpenFileChooser(bool /*folders*/, std::string& error) {
+    error = "no file chooser here";
+    return false;
+  }
+  // Closes the chooser opened, if it is still open; nothing of it is told.
+  virtual void CloseFileChooser() {}
   // --watch: from now on WaitKey also ends, by throwing BookFileChanged,
   // when a file in `folder` changes on disk; the folder watched before is
   // no longer, and an empty `folder` only ends that. False with `error`

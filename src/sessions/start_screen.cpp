@@ -9,6 +9,7 @@
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
 #include "pc/display.h"
+#include "pc/file_chooser_closed.h"
 #include "pc/key.h"
 #include "pc/runtime_error.h"
 
@@ -75,8 +76,12 @@ void WriteAt(int row, std::string_view text, TextConsole& console) {
 // The last row: the prompt with the end of the typed path, or what the keys
 // do.
 void WriteLastRow(bool items, bool typed_paths, const std::optional<std::string>& typed_path,
-                  TextConsole& console) {
+                  bool choosing, TextConsole& console) {
   console.GotoXY(1, TextConsole::kRows);
+  if (choosing) {
+    console.Write("The desktop's file chooser is open; Esc goes back. ");
+    return;
+  }
   if (typed_path) {
     // The last column stays free for the cursor, which would scroll the
     // screen from there.
@@ -91,8 +96,9 @@ void WriteLastRow(bool items, bool typed_paths, const std::optional<std::string>
                         : "Esc closes folio. ");
     return;
   }
-  console.Write(items ? "Up, Down and Enter open a book; O types a path; Esc closes folio. "
-                      : "O types a book's path; Esc closes folio. ");
+  console.Write(items
+                    ? "Up, Down, Enter open a book; O opens a file, F a folder; Esc closes folio. "
+                    : "O opens a book's file, F its folder; Esc closes folio. ");
 }
 
 // Where a typed path leads: "~/" at its start is the reader's home.
@@ -107,6 +113,12 @@ std::filesystem::path TypedPath(const std::string& typed) {
 
 void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
                       const std::optional<std::string>& typed_path, TextConsole& console) {
+  WriteStartScreen(screen, highlighted, typed_path, false, console);
+}
+
+void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
+                      const std::optional<std::string>& typed_path, bool choosing,
+                      TextConsole& console) {
   console.ClrScr();
   DrawFrame(console);
   const std::string_view title = "f o l i o";
@@ -125,18 +137,19 @@ void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
   }
   const bool typed_paths = screen.place == StartScreenPlace::kWindow;
   if (typed_paths) {
-    WriteAt(kHelpRow, "To read another, drop its folder, archive (.zip .lzh .lha .7z .tar", console);
+    WriteAt(kHelpRow, "To read another, drop its folder, archive (.zip .lzh .lha .7z .tar",
+            console);
     WriteAt(kHelpRow + 1, ".tar.gz .iso) or floppy image (.img .ima) onto this window,", console);
     WriteAt(kHelpRow + 2, "or start folio with it: folio BOOK (folio --help lists the options)",
             console);
   } else {
     // The page opens zips and folders, and books of its own site by address.
     WriteAt(kHelpRow, "To read another, choose its .zip or its folder below this screen", console);
-    WriteAt(kHelpRow + 1, "or drop it onto the page; one on the same site opens by address:",
-            console);
+    WriteAt(kHelpRow + 1,
+            "or drop it onto the page; one on the same site opens by address:", console);
     WriteAt(kHelpRow + 2, "  index.html?book=path/to/book.zip", console);
   }
-  WriteLastRow(!screen.items.empty(), typed_paths, typed_path, console);
+  WriteLastRow(!screen.items.empty(), typed_paths, typed_path, choosing, console);
 }
 
 StartScreen ShelfScreen(std::string problem, std::vector<StartScreenItem> shelf,
@@ -166,14 +179,38 @@ BookChoice WaitForBook(Host& host, const StartScreen& screen) {
   const std::size_t items = std::min(screen.items.size(), kStartScreenItems);
   std::size_t highlighted = 0;
   std::optional<std::string> typed;
-  if (screen.asking) typed.emplace();
+  StartScreen shown = screen;
+  // The desktop's file chooser is open over the window; closed however this
+  // ends.
+  struct Chooser {
+    Host& host;
+    bool open = false;
+    ~Chooser() {
+      if (open) host.CloseFileChooser();
+    }
+    // The desktop's chooser, or the typed path where the host has none.
+    void Open(bool folders, std::optional<std::string>& typed) {
+      std::string why;
+      open = host.OpenFileChooser(folders, why);
+      if (!open) typed.emplace();
+    }
+  } chooser{host};
+  // --choose asks for a folder, as the desktop entry's "Open a folder".
+  if (screen.asking) chooser.Open(true, typed);
   Display display;
   display.mode = VideoMode::kText;
   for (;;) {
-    WriteStartScreen(screen, highlighted, typed, display.text);
+    WriteStartScreen(shown, highlighted, typed, chooser.open, display.text);
     try {
       const Key key = host.WaitKey(display);
       if (key.ctrl_break) throw CtrlBreakExit();
+      if (chooser.open) {
+        if (key == Key::Char(kEscKey)) {
+          host.CloseFileChooser();
+          chooser.open = false;
+        }
+        continue;
+      }
       if (typed) {
         if (key == Key::Char(kEscKey)) {
           typed.reset();
@@ -188,13 +225,26 @@ BookChoice WaitForBook(Host& host, const StartScreen& screen) {
         continue;
       }
       if (key == Key::Char(kEscKey)) throw QuitExit();
-      if (screen.place == StartScreenPlace::kWindow && (key == Key::Char('o') || key == Key::Char('O'))) typed.emplace();
+      if (screen.place == StartScreenPlace::kWindow) {
+        if (key == Key::Char('o') || key == Key::Char('O')) chooser.Open(false, typed);
+        if (key == Key::Char('f') || key == Key::Char('F')) chooser.Open(true, typed);
+        if (chooser.open || typed) continue;
+      }
       if (items == 0) continue;
       if (key == Key::Extended(kUpScan)) highlighted = (highlighted + items - 1) % items;
       if (key == Key::Extended(kDownScan)) highlighted = (highlighted + 1) % items;
       if (key == Key::Char(kEnterKey)) return screen.items[highlighted].book;
     } catch (const BookDropped& dropped) {
       return BookChoice{dropped.Path(), std::nullopt, false};
+    } catch (const FileChooserClosed& closed) {
+      chooser.open = false;
+      // Without a chooser the reader types the path; a cancel goes back to
+      // the list, saying why when it was not the reader's.
+      if (closed.Unavailable()) {
+        typed.emplace();
+      } else if (!closed.Why().empty()) {
+        shown.problem = closed.Why();
+      }
     } catch (const BookFileChanged&) {
       // The book left behind may still be watched: nothing of it is shown.
     }

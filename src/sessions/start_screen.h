@@ -37,9 +37,10 @@ struct StartScreen {
   std::string problem;
   std::string heading;
   std::vector<StartScreenItem> items;
-  bool asking = false;  // the path prompt open from the start
-  // A window offers dropping any book and typing a path after O; a web page
-  // its chooser and address (it has no paths to type).
+  bool asking = false;  // a folder asked for from the start (--choose)
+  // A window offers dropping any book and the desktop's file chooser after
+  // O (a file) or F (a folder), or a typed path where there is no chooser;
+  // a web page its chooser and address (it has no paths to type).
   StartScreenPlace place = StartScreenPlace::kWindow;
 };
 
@@ -47,7 +48,12 @@ struct StartScreen {
 inline constexpr std::size_t kStartScreenItems = 9;
 
 // Draws the start screen with item `highlighted` marked and, while the
-// reader types a path, that prompt on the last row.
+// reader types a path, that prompt on the last row; `choosing`: the
+// desktop's file chooser is open, and the last row says so.
+void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
+                      const std::optional<std::string>& typed_path, bool choosing,
+                      TextConsole& console);
+// The same with no chooser open.
 void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
                       const std::optional<std::string>& typed_path, TextConsole& console);
 
@@ -61,7 +67,9 @@ void WriteStartScreen(std::string_view problem, bool sample_book, TextConsole& c
 
 // Shows the start screen until a book is chosen: a folder or archive dropped
 // onto the window, an item of the list (Up and Down move the mark, Enter
-// opens it) or a path typed after O (Enter opens it, Esc goes back to the
+// opens it), or one chosen in the desktop's file chooser after O (a file)
+// or F (a folder) (Esc closes it); where the host has no chooser or none
+// answers, a path typed instead (Enter opens it, Esc goes back to the
 // list). Esc ends the run (QuitExit), as do Ctrl+Break (CtrlBreakExit) and
 // closing the window (WindowClosed).
 BookChoice WaitForBook(Host& host, const StartScreen& screen);

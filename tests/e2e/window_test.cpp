@@ -49,6 +49,7 @@
 #include "support/install_tree.h"
 #include "support/memory_folder_watch.h"
 #include "support/memory_pc.h"
+#include "support/private_bus.h"
 #include "support/sample_book_copies.h"
 
 extern char** environ;
@@ -326,14 +327,19 @@ class WindowTest : public ::testing::Test {
     std::string leak_options =
         "suppressions=" + (work_ / "lsan.supp").string() + ":print_suppressions=0";
     // The reader's own state folder (positions, the shelf) is never touched.
-    std::vector<std::string> env{"DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy",
-                                 "XDG_STATE_HOME=" + state_home_.Path().string()};
+    // No session bus unless the test gives one: no desktop's file chooser
+    // opens from the start screen.
+    std::vector<std::string> env{
+        "DISPLAY=" + x_server_->Name(), "SDL_AUDIODRIVER=dummy",
+        "XDG_STATE_HOME=" + state_home_.Path().string(),
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (work_ / "no-bus").string()};
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string_view text(*entry);
       if (text.starts_with("LSAN_OPTIONS=")) {
         leak_options = std::string(text.substr(13)) + ":" + leak_options;
       } else if (!text.starts_with("DISPLAY=") && !text.starts_with("SDL_AUDIODRIVER=") &&
-                 !text.starts_with("XDG_STATE_HOME=")) {
+                 !text.starts_with("XDG_STATE_HOME=") &&
+                 !text.starts_with("DBUS_SESSION_BUS_ADDRESS=")) {
         env.emplace_back(text);
       }
     }
@@ -1101,6 +1107,130 @@ TEST_F(WindowTest, ADroppedFileEndsTheWaitForAKeyWithItsPath) {
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_THROW(host->WaitKey(display), WindowClosed);
+}
+
+// The start screen's O and F open the desktop portal's file chooser, here
+// a fake one on a session bus of the test's own.
+class ChooserTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    if (!OnPath("dbus-daemon")) GTEST_SKIP() << "dbus-daemon is not installed";
+    bus_ = std::make_unique<PrivateBus>();
+    ASSERT_TRUE(bus_->Ready()) << "dbus-daemon did not start";
+    extra_env_ = {"DBUS_SESSION_BUS_ADDRESS=" + bus_->Address()};
+  }
+
+  void StartPortal(const std::vector<std::string>& answer) {
+    std::vector<std::string> args{(work_ / "portal.log").string()};
+    args.insert(args.end(), answer.begin(), answer.end());
+    portal_ = std::make_unique<BusService>(*bus_, FAKE_PORTAL_BINARY, args);
+    ASSERT_TRUE(portal_->Ready()) << "the fake portal did not start";
+  }
+
+  // Started where there is no book: the start screen, as it first shows.
+  void StartOnTheStartScreen() {
+    StartFolioWith({FOLIO_BINARY}, work_.Path());
+    TextConsole expected;
+    WriteStartScreen("", false, expected);
+    WaitForText(expected);
+  }
+
+  // Reads the portal's record until it holds `count` lines; its lines.
+  std::vector<std::string> PortalLines(std::size_t count) {
+    const auto give_up = Clock::now() + kPatience;
+    std::vector<std::string> lines;
+    while (Clock::now() < give_up) {
+      lines.clear();
+      std::istringstream record(work_.Read("portal.log"));
+      for (std::string line; std::getline(record, line);) lines.push_back(line);
+      if (lines.size() >= count) return lines;
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    ADD_FAILURE() << "the portal was asked " << lines.size() << " things, not " << count;
+    return lines;
+  }
+
+  std::string ParentWindow() {
+    std::ostringstream hex;
+    hex << "x11:" << std::hex << std::stoul(window_);
+    return hex.str();
+  }
+
+  std::unique_ptr<PrivateBus> bus_;
+  std::unique_ptr<BusService> portal_;
+};
+
+// The file chosen opens, its name's escapes decoded; the dialog was asked
+// for a book's file over folio's window.
+TEST_F(ChooserTest, OOpensTheBookChosenInTheDesktopsFileChooser) {
+  Shell(book_.Path(), "zip -q '" + (work_ / "A book 100%.zip").string() + "' *");
+  StartPortal({"--uri", "file://" + work_.Path().string() + "/A%20book%20100%25.zip"});
+  StartOnTheStartScreen();
+  Press("o");
+  WaitForPage(0);
+  WaitForTitle("folio - A book 100%.zip - page 0 of 77");
+  const std::vector<std::string> lines = PortalLines(1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("open parent=" + ParentWindow() +
+                                   " title=Open a book directory=no filters=2 handle="))
+      << lines[0];
+}
+
+// Cancelled, the chooser leaves the start screen as it was: Esc then ends
+// folio, as on the list (with the chooser open it would only close it).
+TEST_F(ChooserTest, ACancelledChooserLeavesTheStartScreen) {
+  StartPortal({"--cancel"});
+  StartOnTheStartScreen();
+  Press("o");
+  PortalLines(1);
+  TextConsole expected;
+  WriteStartScreen("", false, expected);
+  WaitForText(expected);
+  Press("Escape");
+  EXPECT_EQ(WaitForEnd(), 0) << work_.Read("stderr");
+  EXPECT_EQ(work_.Read("stderr"), "");
+}
+
+// While the reader takes their time in the dialog, the window goes on
+// drawing and answering: Esc closes the dialog and goes back to the list,
+// and closing the window ends folio.
+TEST_F(ChooserTest, EscClosesTheOpenDialogAndTheWindowStillCloses) {
+  StartPortal({"--hold"});
+  StartOnTheStartScreen();
+  Press("f");
+  const std::vector<std::string> opened = PortalLines(1);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].find(" title=Open a book's folder directory=yes filters=0 ") !=
+              std::string::npos)
+      << opened[0];
+  const StartScreen screen = ShelfScreen("", {}, std::nullopt);
+  TextConsole choosing;
+  WriteStartScreen(screen, 0, std::nullopt, true, choosing);
+  WaitForText(choosing);
+  Press("Escape");
+  TextConsole listed;
+  WriteStartScreen(screen, 0, std::nullopt, false, listed);
+  WaitForText(listed);
+  const std::vector<std::string> closed = PortalLines(2);
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_EQ(closed[1], "close " + opened[0].substr(opened[0].find("handle=") + 7));
+  Press("f");
+  WaitForText(choosing);
+  EXPECT_EQ(CloseWindow(), 0);
+}
+
+// With a session bus and no portal on it, O asks for the path to be typed.
+TEST_F(ChooserTest, WithoutAPortalOAsksForATypedPath) {
+  StartOnTheStartScreen();
+  Press("o");
+  TextConsole prompt;
+  WriteStartScreen(ShelfScreen("", {}, std::nullopt), 0, std::string(), prompt);
+  WaitForText(prompt);
+  Tool("xdotool type --delay 30 '" + book_.Path().string() + "'");
+  Press("Return");
+  WaitForPage(0);
 }
 
 // Speech for the window host in this process: it keeps what it is asked,

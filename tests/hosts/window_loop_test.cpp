@@ -24,7 +24,9 @@
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
 #include "pc/display.h"
+#include "pc/file_chooser_closed.h"
 #include "pc/runtime_error.h"
+#include "support/memory_file_chooser.h"
 #include "support/memory_folder_watch.h"
 #include "support/recording_speech.h"
 
@@ -481,6 +483,63 @@ TEST(WindowLoop, WatchingAFolderNeedsAWatchAndEndsWithAnEmptyFolder) {
   EXPECT_THROW(loop->WaitKey(*display), Hang) << "no change is told";
   ASSERT_TRUE(loop->WatchFolder({}, error));
   EXPECT_FALSE(watches.Change("12")) << "no watch is alive";
+}
+
+// The desktop's file chooser answers on a thread of its own: the answer
+// wakes the wait for a key and ends it, a book chosen as a dropped one.
+TEST(WindowLoop, TheFileChoosersAnswerEndsAWaitForAKeyAsADropOrAClose) {
+  World world;
+  auto without = MakeLoop(world);
+  std::string error;
+  EXPECT_FALSE(without->OpenFileChooser(false, error));
+  EXPECT_EQ(error, "no file chooser here");
+
+  MemoryFileChoosers choosers;
+  WindowLoopSetup setup;
+  setup.start_chooser = choosers.Starter();
+  setup.parent_window = "x11:2a";
+  auto loop = MakeLoop(world, std::move(setup));
+  const auto display = TextScreen();
+  using Outcome = FileChooserAnswer::Outcome;
+
+  ASSERT_TRUE(loop->OpenFileChooser(true, error));
+  ASSERT_EQ(choosers.Requests().size(), 1u);
+  EXPECT_TRUE(choosers.Requests()[0].folders);
+  EXPECT_EQ(choosers.Requests()[0].parent_window, "x11:2a");
+  world.during_wait = [&]() { ASSERT_TRUE(choosers.Answer({Outcome::kChosen, "/books/a b", ""})); };
+  try {
+    loop->WaitKey(*display);
+    ADD_FAILURE() << "no book chosen";
+  } catch (const BookDropped& chosen) {
+    EXPECT_EQ(chosen.Path(), "/books/a b");
+  }
+  EXPECT_FALSE(choosers.Open()) << "a chooser that answered is gone";
+  world.during_wait = nullptr;
+
+  const std::pair<Outcome, bool> closes[] = {{Outcome::kCancelled, false}, {Outcome::kNone, true}};
+  for (const auto& [outcome, unavailable] : closes) {
+    ASSERT_TRUE(loop->OpenFileChooser(false, error));
+    ASSERT_TRUE(choosers.Answer({outcome, {}, "why"}));
+    try {
+      loop->WaitKey(*display);
+      ADD_FAILURE() << "no close";
+    } catch (const FileChooserClosed& closed) {
+      EXPECT_EQ(closed.Unavailable(), unavailable);
+      EXPECT_EQ(closed.Why(), "why");
+    }
+  }
+
+  // Closed by the reader, the chooser goes and what it told is forgotten.
+  ASSERT_TRUE(loop->OpenFileChooser(false, error));
+  ASSERT_TRUE(choosers.Answer({Outcome::kChosen, "/books/late", ""}));
+  loop->CloseFileChooser();
+  EXPECT_FALSE(choosers.Open());
+  world.script = {Type(10, 'k')};
+  EXPECT_EQ(KeysRead(*loop, *display, 1), "k");
+  // Left open, it goes with the window.
+  ASSERT_TRUE(loop->OpenFileChooser(false, error));
+  loop.reset();
+  EXPECT_FALSE(choosers.Open());
 }
 
 TEST(WindowLoop, TheWindowsOwnKeysAreActedOnOnceAndNeverReachTheViewer) {

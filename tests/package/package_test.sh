@@ -23,7 +23,7 @@ deb=$(ls "$work"/out/folio_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q 'libc6' <<<"$depends" || { echo "no dependencies worked out"; exit 1; }
-for library in libsdl2 libx11 libarchive libcairo libspeechd; do
+for library in libsdl2 libx11 libdbus libarchive libcairo libspeechd; do
   if grep -q "$library" <<<"$depends"; then echo "Depends names $library: $depends"; exit 1; fi
   grep -q "$library" <<<"$recommends" || { echo "Recommends lacks $library: $recommends"; exit 1; }
 done

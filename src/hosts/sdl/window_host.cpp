@@ -12,8 +12,10 @@
 
 #include "hosts/linux/inotify_folder_watch.h"
 #include "hosts/picture_area.h"
+#include "hosts/portal/portal_file_chooser.h"
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_window.h"
+#include "hosts/sdl/window_manager.h"
 #include "hosts/sdl/x_error_guard.h"
 #include "hosts/window/window_loop.h"
 
@@ -165,6 +167,8 @@ std::unique_ptr<Host> MakeWindowHost(const std::string& title, const WindowLook&
   setup.title = title;
   setup.speech = std::move(speech);
   setup.start_watch = start_watch ? std::move(start_watch) : FolderWatchStarter(StartInotifyWatch);
+  setup.start_chooser = StartPortalFileChooser;
+  setup.parent_window = PortalParentWindow(window);
   return std::make_unique<WindowLoop>(
       std::make_unique<SdlWindow>(window, renderer, look.scaling, std::move(after_present),
                                   kStartWidth, kStartHeight, look.full_screen),

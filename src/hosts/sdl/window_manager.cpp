@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #endif
 
+#include <cstdio>
 #include <string>
 
 namespace folio {
@@ -36,6 +37,20 @@ bool HasWindowManager(SDL_Window* window) {
   return named;
 #else
   return true;
+#endif
+}
+
+std::string PortalParentWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) return {};
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem != SDL_SYSWM_X11) return {};
+  char hex[2 * sizeof(unsigned long) + 1];
+  std::snprintf(hex, sizeof hex, "%lx", static_cast<unsigned long>(info.info.x11.window));
+  return std::string("x11:") + hex;
+#else
+  return {};
 #endif
 }
 

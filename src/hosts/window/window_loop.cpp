@@ -8,6 +8,7 @@
 #include "hosts/words_in_reading_order.h"
 #include "pc/book_dropped.h"
 #include "pc/book_file_changed.h"
+#include "pc/file_chooser_closed.h"
 #include "pc/runtime_error.h"
 
 namespace folio {
@@ -33,15 +34,18 @@ WindowLoop::WindowLoop(std::unique_ptr<WindowPlatform> platform, WindowLoopSetup
       picture_(setup.monitor),
       open_speech_(std::move(setup.speech.open)),
       shown_words_(std::move(setup.shown_words)),
-      start_watch_(std::move(setup.start_watch)) {
+      start_watch_(std::move(setup.start_watch)),
+      start_chooser_(std::move(setup.start_chooser)),
+      parent_window_(std::move(setup.parent_window)) {
   title_.NameBook(setup.title, false);
   shown_title_ = title_.Text();
   if (setup.speech.from_start) StartReading();
 }
 
 WindowLoop::~WindowLoop() {
-  // A watch's thread wakes the platform, and speech may have a thread of
-  // its own: both end before the platform does.
+  // A watch's and a chooser's threads wake the platform, and speech may
+  // have a thread of its own: all end before the platform does.
+  chooser_.reset();
   watch_.reset();
   speech_.reset();
 }
@@ -63,6 +67,7 @@ Key WindowLoop::WaitKey(const Display& display) {
       dropped_.reset();
       throw BookDropped(std::move(path));
     }
+    TakeChooserAnswer();
     if (!keys_.empty()) {
       const Key key = keys_.front();
       keys_.pop_front();
@@ -203,6 +208,53 @@ bool WindowLoop::WatchFolder(const std::filesystem::path& folder, std::string& e
       },
       error);
   return watch_ != nullptr;
+}
+
+bool WindowLoop::OpenFileChooser(bool folders, std::string& error) {
+  if (!start_chooser_) return Host::OpenFileChooser(folders, error);
+  CloseFileChooser();
+  FileChooserRequest request;
+  request.title = folders ? "Open a book's folder" : "Open a book";
+  request.folders = folders;
+  request.parent_window = parent_window_;
+  // Told on the chooser's thread: the answer waits for WaitKey, which the
+  // platform's wake ends.
+  chooser_ = start_chooser_(request, [this](FileChooserAnswer answer) {
+    {
+      const std::lock_guard<std::mutex> lock(answer_mutex_);
+      answer_ = std::move(answer);
+    }
+    platform_->Wake();
+  });
+  return true;
+}
+
+void WindowLoop::CloseFileChooser() {
+  // Its thread is gone before an answer it may have told is forgotten.
+  chooser_.reset();
+  const std::lock_guard<std::mutex> lock(answer_mutex_);
+  answer_.reset();
+}
+
+// The chooser's answer, once told: the book chosen comes as a dropped one.
+void WindowLoop::TakeChooserAnswer() {
+  std::optional<FileChooserAnswer> answer;
+  {
+    const std::lock_guard<std::mutex> lock(answer_mutex_);
+    answer.swap(answer_);
+  }
+  if (!answer) return;
+  chooser_.reset();
+  switch (answer->outcome) {
+    case FileChooserAnswer::Outcome::kChosen:
+      // Keys pressed while the chooser was open were not meant for the book.
+      keys_.clear();
+      throw BookDropped(std::move(answer->path));
+    case FileChooserAnswer::Outcome::kCancelled:
+      throw FileChooserClosed(false, std::move(answer->why));
+    case FileChooserAnswer::Outcome::kNone:
+      throw FileChooserClosed(true, std::move(answer->why));
+  }
 }
 
 void WindowLoop::KeyDown(const KeyPress& press, bool repeat) {

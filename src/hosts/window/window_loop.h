@@ -4,10 +4,12 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "hosts/changed_names.h"
+#include "hosts/file_chooser.h"
 #include "hosts/folder_watch.h"
 #include "hosts/screen_reader.h"
 #include "hosts/speech.h"
@@ -33,6 +35,11 @@ struct WindowLoopSetup {
   std::unique_ptr<Speech> shown_words;
   // Where --watch gets its folder watch; empty: this window watches none.
   FolderWatchStarter start_watch;
+  // Where the start screen gets the desktop's file chooser; empty: this
+  // window has none.
+  FileChooserStarter start_chooser;
+  // The window, as the desktop's file chooser names its parent.
+  std::string parent_window;
 };
 
 // The host of a run with a window, over any platform's primitives: waits
@@ -57,6 +64,8 @@ class WindowLoop final : public Host, private WindowEvents {
   void NoteInTitle(const std::string& note, uint32_t ms) override;
   void ShowPlace(const std::string& place, bool text_screen) override;
   bool WatchFolder(const std::filesystem::path& folder, std::string& error) override;
+  bool OpenFileChooser(bool folders, std::string& error) override;
+  void CloseFileChooser() override;
 
  private:
   using Clock = WindowPlatform::Clock;
@@ -83,6 +92,7 @@ class WindowLoop final : public Host, private WindowEvents {
   void StartReading();
   void StopReading();
   void ReadScreen(const Display& display);
+  void TakeChooserAnswer();
 
   // First, so that it goes last: what the members below use of it (a
   // watch's thread waking it) has ended by then.
@@ -103,7 +113,7 @@ class WindowLoop final : public Host, private WindowEvents {
   std::string place_;  // as last told
   bool place_on_text_screen_ = false;
   std::string shown_title_;  // as the platform was last given it
-  std::string note_;  // after the title until note_until_; empty for none
+  std::string note_;         // after the title until note_until_; empty for none
   TimePoint note_until_;
   SpeechOpener open_speech_;
   std::unique_ptr<Speech> speech_;  // once opened
@@ -112,8 +122,14 @@ class WindowLoop final : public Host, private WindowEvents {
   std::unique_ptr<Speech> shown_words_;
   ScreenReader words_reader_;  // for shown_words_
   FolderWatchStarter start_watch_;
-  ChangedNames changed_;                // changed on disk and not told yet
-  std::unique_ptr<FolderWatch> watch_;  // after what its thread uses, so it ends first
+  ChangedNames changed_;  // changed on disk and not told yet
+  FileChooserStarter start_chooser_;
+  std::string parent_window_;
+  std::mutex answer_mutex_;
+  std::optional<FileChooserAnswer>
+      answer_;                            // the chooser's, told on its thread; under answer_mutex_
+  std::unique_ptr<FileChooser> chooser_;  // after what its thread uses, so it ends first
+  std::unique_ptr<FolderWatch> watch_;    // after what its thread uses, so it ends first
 };
 
 }  // namespace folio
