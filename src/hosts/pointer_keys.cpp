@@ -140,15 +140,34 @@ std::optional<Key> NamedKeyAt(const TextConsole& text, int column, int row) {
   return std::nullopt;
 }
 
+// The answer a question's "(Y/N)" offers at the point: the letter clicked.
+std::optional<Key> OfferedLetterAt(const TextConsole& text, int column, int row) {
+  const std::string shown = text.RowText(row);
+  const auto at = static_cast<std::size_t>(column - 1);
+  if (at >= shown.size() || at == 0) return std::nullopt;
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  // "(Y/N)": the first letter, one after the open bracket, or the second.
+  for (const std::size_t open : {at - 1, at >= 3 ? at - 3 : std::string::npos}) {
+    if (open == std::string::npos || open + 4 >= shown.size()) continue;
+    if (shown[open] == '(' && letter(shown[open + 1]) && shown[open + 2] == '/' &&
+        letter(shown[open + 3]) && shown[open + 4] == ')')
+      return Key::Char(static_cast<uint8_t>(shown[at]));
+  }
+  return std::nullopt;
+}
+
 std::vector<Key> OnText(const PointerEvent& event, const TextConsole& text) {
   const bool chart = text.RowText(kChartHelpRow).find(kChartHelp) != std::string::npos;
   if (event.action != PointerAction::kClick) {
     if (!chart) return {};
     return {Key::Extended(event.action == PointerAction::kWheelOn ? kDownScan : kUpScan)};
   }
-  const std::optional<Key> named = NamedKeyAt(text, event.x / kCell + 1, event.y / kCell + 1);
-  if (!named) return {};
-  return {*named};
+  const int column = event.x / kCell + 1;
+  const int row = event.y / kCell + 1;
+  if (const std::optional<Key> named = NamedKeyAt(text, column, row)) return {*named};
+  if (const std::optional<Key> offered = OfferedLetterAt(text, column, row)) return {*offered};
+  // A chart's own lines are the book's words: no key picks one.
+  return {};
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ struct PointerEvent {
 //   is a blank, the key that goes on without choosing anything;
 // - on a chart: the wheel is Down or Up;
 // - on a text screen: a click on a key named in angle brackets ("<Esc>",
-//   "<P>", "<Enter>", "<5>") presses that key.
+//   "<P>", "<Enter>", "<5>") presses that key, and one on a letter a
+//   question offers ("Is printer ready? (Y/N)") that letter; a chart's own
+//   lines press nothing (no key of the chart picks a line: the wheel and
+//   the keys scroll them).
 std::vector<Key> KeysForPointer(const PointerEvent& event, const Display& display);
 
 }  // namespace folio

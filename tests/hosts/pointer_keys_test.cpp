@@ -79,6 +79,13 @@ const PointerCase kCases[] = {
     {"ClickOnTheChartsEscIsEsc", "g14{Enter}", {kClick, 56 * 8 + 2, 176}, "{Esc}"},
     {"ClickBesideTheNamedKeysIsNothing", "g14{Enter}", {kClick, 33 * 8, 180}, ""},
     {"ClickOnAChartLineIsNothing", "g14{Enter}", {kClick, 40, 4}, ""},
+    {"ClickOnTheChartsHelpWordsIsNothing", "g14{Enter}", {kClick, 10 * 8, 180}, ""},
+    // "Is printer ready? (Y/N) " on row 12: Y is column 20, N column 22.
+    {"ClickOnThePrinterQuestionsYIsY", "g14{Enter}P", {kClick, 19 * 8 + 4, 92}, "Y"},
+    {"ClickOnThePrinterQuestionsNIsN", "g14{Enter}P", {kClick, 21 * 8 + 1, 88}, "N"},
+    {"ClickBetweenTheOfferedLettersIsNothing", "g14{Enter}P", {kClick, 20 * 8 + 4, 92}, ""},
+    {"ClickOnTheQuestionsBracketIsNothing", "g14{Enter}P", {kClick, 18 * 8 + 4, 92}, ""},
+    {"ClickOnTheQuestionIsNothing", "g14{Enter}P", {kClick, 4, 92}, ""},
     {"ClickOffThePictureIsNothing", "", {kClick, 200, 200}, ""},
 };
 
