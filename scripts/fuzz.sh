@@ -60,6 +60,8 @@ fuzzers=(
   export_fuzzer:page
   inotify_events_fuzzer:inotify_events
   book_shelf_fuzzer:book_shelf
+  pointer_keys_fuzzer:pointer_keys
+  file_uri_fuzzer:file_uri
 )
 
 mkdir -p "$build/findings"
