@@ -23,8 +23,9 @@
 namespace folio {
 namespace {
 
-// More than a button's moves and Enter, or an entry's digits and Enter.
-constexpr std::size_t kMostKeys = 8;
+// A move for each row of a list and Enter, more than a button's moves or an
+// entry's digits.
+constexpr std::size_t kMostKeys = TextConsole::kRows;
 constexpr std::size_t kLongestText = 100;
 
 [[noreturn]] void Fail(const char* what) {

@@ -156,6 +156,60 @@ std::optional<Key> OfferedLetterAt(const TextConsole& text, int column, int row)
   return std::nullopt;
 }
 
+// A framed list with a marked line (the start screen's books): the column
+// of the mark, the first and last rows of the list and the marked row.
+struct MarkedList {
+  std::size_t column = 0;
+  int first = 0;
+  int last = 0;
+  int marked = 0;
+};
+
+// Code page 437's double frame and the mark of the chosen line.
+constexpr char kFrameCorner = '\xC9';
+constexpr char kFrameSide = '\xBA';
+constexpr char kMark = '\x10';
+
+// Whether `shown` has an item of the list at `column`: the mark or two
+// blanks, then words.
+bool ListLine(const std::string& shown, std::size_t column, bool marked) {
+  if (column + 2 >= shown.size() || shown[0] != kFrameSide) return false;
+  if (shown[column] != (marked ? kMark : ' ') || shown[column + 1] != ' ') return false;
+  if (shown[column + 2] == ' ') return false;
+  return shown.find_first_not_of(' ', 1) == (marked ? column : column + 2);
+}
+
+std::optional<MarkedList> FindMarkedList(const TextConsole& text) {
+  if (text.RowText(1).empty() || text.RowText(1)[0] != kFrameCorner) return std::nullopt;
+  std::optional<MarkedList> found;
+  for (int row = 2; row < TextConsole::kRows; ++row) {
+    const std::string shown = text.RowText(row);
+    const std::size_t column = shown.find(kMark);
+    if (column == std::string::npos || !ListLine(shown, column, true)) continue;
+    if (found) return std::nullopt;  // two marks: no plain choice
+    found = MarkedList{column, row, row, row};
+  }
+  if (!found) return std::nullopt;
+  while (found->first > 2 && ListLine(text.RowText(found->first - 1), found->column, false))
+    --found->first;
+  while (found->last < TextConsole::kRows - 1 &&
+         ListLine(text.RowText(found->last + 1), found->column, false))
+    ++found->last;
+  return found;
+}
+
+// A click on a line of a marked list moves the mark there and presses
+// Enter, as the reader would with Up, Down and Enter.
+std::optional<std::vector<Key>> OnMarkedList(const TextConsole& text, int row) {
+  const std::optional<MarkedList> list = FindMarkedList(text);
+  if (!list || row < list->first || row > list->last) return std::nullopt;
+  std::vector<Key> keys;
+  for (int at = list->marked; at != row; at += row > at ? 1 : -1)
+    keys.push_back(Key::Extended(row > at ? kDownScan : kUpScan));
+  keys.push_back(Key::Char(kEnterKey));
+  return keys;
+}
+
 std::vector<Key> OnText(const PointerEvent& event, const TextConsole& text) {
   const bool chart = text.RowText(kChartHelpRow).find(kChartHelp) != std::string::npos;
   if (event.action != PointerAction::kClick) {
@@ -166,6 +220,9 @@ std::vector<Key> OnText(const PointerEvent& event, const TextConsole& text) {
   const int row = event.y / kCell + 1;
   if (const std::optional<Key> named = NamedKeyAt(text, column, row)) return {*named};
   if (const std::optional<Key> offered = OfferedLetterAt(text, column, row)) return {*offered};
+  if (!chart) {
+    if (std::optional<std::vector<Key>> chosen = OnMarkedList(text, row)) return *chosen;
+  }
   // A chart's own lines are the book's words: no key picks one.
   return {};
 }

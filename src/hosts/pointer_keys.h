@@ -34,7 +34,9 @@ struct PointerEvent {
 //   "<P>", "<Enter>", "<5>") presses that key, and one on a letter a
 //   question offers ("Is printer ready? (Y/N)") that letter; a chart's own
 //   lines press nothing (no key of the chart picks a line: the wheel and
-//   the keys scroll them).
+//   the keys scroll them); on a framed list with a marked line (the start
+//   screen's books), a click on a line of the list moves the mark there
+//   (Up or Down) and presses Enter.
 std::vector<Key> KeysForPointer(const PointerEvent& event, const Display& display);
 
 }  // namespace folio

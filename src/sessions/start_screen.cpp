@@ -131,7 +131,10 @@ void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
   if (!screen.items.empty()) {
     WriteAt(kHeadingRow, screen.heading, console);
     for (std::size_t i = 0; i < screen.items.size() && i < kStartScreenItems; ++i) {
-      const std::string mark = i == highlighted ? std::string(1, kPointer) + " " : "  ";
+      // The mark shows what Enter opens: nothing of the list while a path
+      // is typed or the desktop's chooser is open.
+      const bool marked = i == highlighted && !typed_path && !choosing;
+      const std::string mark = marked ? std::string(1, kPointer) + " " : "  ";
       WriteAt(kHeadingRow + 1 + static_cast<int>(i), mark + screen.items[i].label, console);
     }
   }

@@ -49,7 +49,8 @@ inline constexpr std::size_t kStartScreenItems = 9;
 
 // Draws the start screen with item `highlighted` marked and, while the
 // reader types a path, that prompt on the last row; `choosing`: the
-// desktop's file chooser is open, and the last row says so.
+// desktop's file chooser is open, and the last row says so. While a path is
+// typed or the chooser is open no item is marked: Enter opens none.
 void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
                       const std::optional<std::string>& typed_path, bool choosing,
                       TextConsole& console);

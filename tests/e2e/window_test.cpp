@@ -888,6 +888,17 @@ TEST_F(WindowTest, AZipWithTwoBooksOffersBoth) {
   Press("Return");
   WaitForPage(7);
   WaitForTitle("folio - two.zip/B - page 0 of 77");
+
+  // A click on the other book opens it, as Up and Enter would.
+  ASSERT_TRUE(CloseWindow().has_value());
+  StartFolioWith({FOLIO_BINARY, "--book", (work_ / "two.zip").string()}, work_.Path());
+  WaitForText(expected);
+  const Image shown = Screenshot();
+  // Row 12 of 25 (the second book), column 9 of 80.
+  Tool("xdotool mousemove --window " + window_ + " --sync " +
+       std::to_string(shown.width * 17 / 160) + " " + std::to_string(shown.height * 23 / 50) +
+       " click 1");
+  WaitForPage(7);
 }
 
 // Started by the desktop, folio prints to a PDF named after the book in

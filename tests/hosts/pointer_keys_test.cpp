@@ -15,6 +15,7 @@
 #include "hosts/picture_area.h"
 #include "pc/key_script.h"
 #include "pc/runtime_error.h"
+#include "sessions/start_screen.h"
 #include "shell/startup.h"
 #include "support/folio_test_support.h"
 #include "support/memory_pc.h"
@@ -105,6 +106,45 @@ TEST_P(PointerKeysTest, PressesTheKeysAReaderWould) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PointerKeysTest, ::testing::ValuesIn(kCases),
                          testing::NameField());
+
+// The start screen's books: a click on one moves the mark there and opens
+// it, as Up, Down and Enter would.
+TEST(PointerKeys, AClickOnABookOfTheStartScreenMovesTheMarkThereAndOpensIt) {
+  StartScreen screen = ShelfScreen("", {{"one", {}}, {"two", {}}, {"three", {}}}, std::nullopt);
+  struct Click {
+    std::size_t marked;
+    int row;  // of the text screen: the heading is row 10, the books 11 on
+    const char* keys;
+  };
+  const Click clicks[] = {
+      {0, 13, "{Down}{Down}{Enter}"},
+      {2, 11, "{Up}{Up}{Enter}"},
+      {1, 12, "{Enter}"},
+      {0, 10, ""},  // the heading
+      {0, 14, ""},  // below the list
+      {0, 5, ""},   // "No book is open."
+  };
+  for (const Click& click : clicks) {
+    Display display;
+    display.mode = VideoMode::kText;
+    WriteStartScreen(screen, click.marked, std::nullopt, display.text);
+    const std::vector<Key> keys =
+        KeysForPointer({kClick, 8 * 8 + 3, (click.row - 1) * 8 + 4}, display);
+    const KeyScript expected = ParseKeyScript(click.keys);
+    EXPECT_EQ(keys, std::vector<Key>(expected.keys.begin(), expected.keys.end()))
+        << "marked " << click.marked << ", row " << click.row;
+  }
+  // Asking for a path or with the desktop's chooser open, Enter would not
+  // open a book of the list: it shows no mark, and a click is nothing.
+  for (const bool choosing : {false, true}) {
+    Display asking;
+    asking.mode = VideoMode::kText;
+    WriteStartScreen(screen, 0, choosing ? std::nullopt : std::optional<std::string>("/bo"),
+                     choosing, asking.text);
+    EXPECT_EQ(KeysForPointer({kClick, 8 * 8 + 3, 12 * 8 + 4}, asking), std::vector<Key>{})
+        << "choosing " << choosing;
+  }
+}
 
 // Clicking each button from each highlighted one, then pressing the keys,
 // runs the button's command: the screen is the one its letter key shows.
