@@ -125,16 +125,19 @@ void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
   }
   const bool typed_paths = screen.place == StartScreenPlace::kWindow;
   if (typed_paths) {
-    WriteAt(kHelpRow, "To read another, drop its folder, archive (.zip .lzh .lha .7z .tar", console);
+    WriteAt(kHelpRow, "To read another, drop its folder, archive (.zip .lzh .lha .7z .tar",
+            console);
     WriteAt(kHelpRow + 1, ".tar.gz .iso) or floppy image (.img .ima) onto this window,", console);
     WriteAt(kHelpRow + 2, "or start folio with it: folio BOOK (folio --help lists the options)",
             console);
   } else {
-    // The page opens zips and folders, and books of its own site by address.
-    WriteAt(kHelpRow, "To read another, choose its .zip or its folder below this screen", console);
-    WriteAt(kHelpRow + 1, "or drop it onto the page; one on the same site opens by address:",
+    // The page opens zips and folders, those it kept from before, and books
+    // of its own site by address.
+    WriteAt(kHelpRow, "To read another, choose its .zip or its folder below this screen, or one",
             console);
-    WriteAt(kHelpRow + 2, "  index.html?book=path/to/book.zip", console);
+    WriteAt(kHelpRow + 1, "kept there since you read it, or drop it onto the page. A book on the",
+            console);
+    WriteAt(kHelpRow + 2, "same site opens by address: index.html?book=path/to/book.zip", console);
   }
   WriteLastRow(!screen.items.empty(), typed_paths, typed_path, console);
 }
@@ -188,7 +191,9 @@ BookChoice WaitForBook(Host& host, const StartScreen& screen) {
         continue;
       }
       if (key == Key::Char(kEscKey)) throw QuitExit();
-      if (screen.place == StartScreenPlace::kWindow && (key == Key::Char('o') || key == Key::Char('O'))) typed.emplace();
+      if (screen.place == StartScreenPlace::kWindow &&
+          (key == Key::Char('o') || key == Key::Char('O')))
+        typed.emplace();
       if (items == 0) continue;
       if (key == Key::Extended(kUpScan)) highlighted = (highlighted + items - 1) % items;
       if (key == Key::Extended(kDownScan)) highlighted = (highlighted + 1) % items;

@@ -56,9 +56,9 @@ async function until(what, check, limitMs = 30000) {
 }
 
 // The headless run of `keys`: its shots' folder.
-function headlessShots(name, keys, extra = []) {
+function headlessShots(name, keys, extra = [], book = bookDir) {
   const shots = path.join(scratch, name);
-  const run = spawnSync(folio, ['--headless', '--book', bookDir, '--keys', keys.join(''),
+  const run = spawnSync(folio, ['--headless', '--book', book, '--keys', keys.join(''),
     '--shots', shots, ...extra], { encoding: 'utf8' });
   assert.equal(run.status, 0, run.stderr);
   return shots;
@@ -660,17 +660,22 @@ test('the address names the book given by ?book= while it is open, and loading s
   await missing.close();
 });
 
-test('with the network gone, a reload opens the sample book', async () => {
-  const shots = headlessShots('offline', ['{Down}']);
-  const page = await openPage();
-  await waitForKeyWait(page);
+// Until the service worker has kept the page, the program and the sample book.
+async function untilKeptForOffline(page) {
   await page.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     if (!registration || !registration.active) return false;
     const kept = await caches.open('folio');
-    return (await Promise.all(['index.html', 'folio-web.wasm', 'folio-web.data'].map((name) => kept.match(name))))
-      .every((answer) => answer !== undefined);
+    return (await Promise.all(['index.html', 'book-store.js', 'folio-web.wasm', 'folio-web.data']
+      .map((name) => kept.match(name)))).every((answer) => answer !== undefined);
   }, { timeout: 30000, polling: 200 });
+}
+
+test('with the network gone, a reload opens the sample book', async () => {
+  const shots = headlessShots('offline', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await untilKeptForOffline(page);
   await page.setOfflineMode(true);
   await page.reload();
   await waitForKeyWait(page);
@@ -680,4 +685,148 @@ test('with the network gone, a reload opens the sample book', async () => {
   await compareWithShot(page, path.join(shots, 'final.png'), 'page 1 offline');
   await page.setOfflineMode(false);
   await page.close();
+});
+
+// A book of the reader's own that differs from the sample book at once:
+// its cover is the sample's page 3. Returns its folder and its zip.
+function readersBook(name) {
+  const folder = path.join(scratch, name);
+  if (!fs.existsSync(folder)) {
+    fs.cpSync(bookDir, folder, { recursive: true });
+    fs.copyFileSync(path.join(bookDir, '3'), path.join(folder, '0'));
+    const zip = spawnSync('zip', ['-q', '-r', folder + '.zip', '.'], { cwd: folder });
+    assert.equal(zip.status, 0, 'zip failed');
+  }
+  return { folder, zip: folder + '.zip' };
+}
+
+// The names the page offers among the books read before.
+function keptNames(page) {
+  return page.$$eval('#kept:not([hidden]) .kept-open', (buttons) => buttons.map((button) => button.textContent));
+}
+
+async function clickKept(page, name) {
+  const buttons = await page.$$('#kept .kept-open');
+  for (const button of buttons) {
+    if (await button.evaluate((element) => element.textContent) === name) {
+      await button.click();
+      return;
+    }
+  }
+  assert.fail(`${name} is not offered among ${await keptNames(page)}`);
+}
+
+test('a book chosen from the device is kept in the browser and opens again after an offline reload', async () => {
+  const mine = readersBook('own-book');
+  const shots = headlessShots('kept', ['{Down}'], [], mine.folder);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await (await page.$('#open-zip')).uploadFile(mine.zip);
+  await page.waitForFunction(() => document.title === 'folio - own-book.zip - page 0 of 77');
+  await page.waitForFunction(() => [...document.querySelectorAll('#kept .kept-open')]
+    .some((button) => button.textContent === 'own-book.zip'));
+  await untilKeptForOffline(page);
+
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitForKeyWait(page);
+  assert.equal(await page.evaluate(() => document.title), 'folio - book - page 0 of 77');
+  await page.waitForSelector('#kept:not([hidden])');
+  await clickKept(page, 'own-book.zip');
+  await page.waitForFunction(() => document.title === 'folio - own-book.zip - page 0 of 77');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'the kept book\'s cover, offline');
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(shots, 'final.png'), 'the kept book\'s page 1, offline');
+  await page.setOfflineMode(false);
+
+  // Forgotten, it is offered no more, after a reload too.
+  await page.click('#kept .kept-forget[aria-label="Forget own-book.zip"]');
+  await page.waitForFunction(() => ![...document.querySelectorAll('#kept .kept-open')]
+    .some((button) => button.textContent === 'own-book.zip'));
+  await page.reload();
+  await waitForKeyWait(page);
+  assert.ok(!(await keptNames(page)).includes('own-book.zip'));
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test('what is kept is bounded: the book opened longest ago goes first, one too large is not kept', async () => {
+  // A profile of its own, so that the page's own kept books are not these.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(origin + '/index.html');
+  const steps = await page.evaluate(async () => {
+    const store = window.folioBookStore.make({ maxBooks: 3, maxBytes: 1000 });
+    const zip = (size) => new Uint8Array(size);
+    const names = async () => (await store.list()).map((book) => book.name).join(' ');
+    const kept = [];
+    const step = async (what, call) => {
+      const answer = await call();
+      kept.push([what, answer && answer.evicted ? answer.evicted.join(' ') : String(answer), await names()]);
+    };
+    await step('a', () => store.keep('a', 'zip', zip(100)));
+    await step('b', () => store.keep('b', 'zip', zip(100)));
+    await step('c', () => store.keep('c', 'folder', [{ name: '0', bytes: zip(99) }]));
+    await step('open a', async () => (await store.take('a')).data.length);
+    await step('d', () => store.keep('d', 'zip', zip(100)));
+    await step('e, large', () => store.keep('e', 'zip', zip(850)));
+    await step('f, too large', () => store.keep('f', 'zip', zip(1001)));
+    await step('e again, smaller', () => store.keep('e', 'zip', zip(10)));
+    await step('open b', () => store.take('b'));
+    await step('forget d', () => store.forget('d'));
+    return kept;
+  });
+  assert.deepEqual(steps, [
+    // [what was done, the books put out or its answer, the books kept, newest first]
+    ['a', '', 'a'],
+    ['b', '', 'b a'],
+    ['c', '', 'c b a'],
+    ['open a', '100', 'a c b'],
+    ['d', 'b', 'd a c'],
+    ['e, large', 'c a', 'e d'],
+    ['f, too large', '', 'e d'],
+    ['e again, smaller', '', 'e d'],
+    ['open b', 'null', 'e d'],
+    ['forget d', 'true', 'e'],
+  ]);
+  await context.close();
+});
+
+test('storage that refuses or is full never stops a book chosen from the device from opening', async () => {
+  const mine = readersBook('own-book');
+  const shots = headlessShots('refused', ['{Down}'], [], mine.folder);
+  const refusals = {
+    'no IndexedDB at all': () => Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('storage is switched off', 'SecurityError'); },
+    }),
+    'a full quota': () => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+    },
+    'a database that cannot be opened': () => {
+      IDBFactory.prototype.open = function () {
+        const call = {};
+        setTimeout(() => { call.error = new DOMException('refused', 'UnknownError'); call.onerror(); }, 0);
+        return call;
+      };
+    },
+  };
+  for (const [refusal, script] of Object.entries(refusals)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.on('pageerror', (error) => assert.fail(`${refusal}: ${error.message}`));
+    await page.evaluateOnNewDocument(script);
+    await page.goto(origin + '/index.html');
+    await waitForKeyWait(page);
+    await (await page.$('#open-zip')).uploadFile(mine.zip);
+    await page.waitForFunction(() => document.title === 'folio - own-book.zip - page 0 of 77');
+    await page.focus('#screen');
+    await waitForKeyWait(page);
+    await compareWithShot(page, shotFile(shots, 1), `the cover with ${refusal}`);
+    assert.equal(await page.$eval('#status', (line) => line.textContent), '', refusal);
+    assert.deepEqual(await keptNames(page), [], refusal);
+    await context.close();
+  }
 });

@@ -525,6 +525,7 @@
       const bytes = new Uint8Array(await file.arrayBuffer());
       openBook(unpackBook(file.name, zipBookFiles(bytes)));
       say('');
+      keepBook(file.name, 'zip', bytes);
     } catch (error) {
       say(file.name + ' cannot be read: ' + error.message);
     }
@@ -547,8 +548,60 @@
     }
     if (entries.length === 0) return;
     const top = entries[0].path.split('/')[0];
-    openBook(unpackBook(top, bookFiles(entries)));
+    const files = bookFiles(entries);
+    openBook(unpackBook(top, files));
     say('');
+    keepBook(top, 'folder', files);
+  }
+
+  // ---- books read before: what the reader opened from the device is kept
+  // in the browser's storage (book-store.js says what fits) and offered
+  // below the picture, so that it opens again with no file and no network.
+
+  const bookStore = window.folioBookStore.make();
+  const keptList = document.getElementById('kept');
+  const keptBooks = document.getElementById('kept-books');
+
+  // Kept after the book has opened, and never in its way.
+  function keepBook(name, kind, data) {
+    bookStore.keep(name, kind, data).then(showKept);
+  }
+
+  async function showKept() {
+    const books = await bookStore.list();
+    keptBooks.replaceChildren(...books.map((book) => {
+      const item = document.createElement('li');
+      const open = document.createElement('button');
+      open.type = 'button';
+      open.className = 'kept-open';
+      open.textContent = book.name;
+      open.addEventListener('click', () => openKept(book.name));
+      const forget = document.createElement('button');
+      forget.type = 'button';
+      forget.className = 'kept-forget';
+      forget.textContent = '\u00d7';
+      forget.setAttribute('aria-label', 'Forget ' + book.name);
+      forget.addEventListener('click', () => bookStore.forget(book.name).then(showKept));
+      item.append(open, forget);
+      return item;
+    }));
+    keptList.hidden = books.length === 0;
+  }
+
+  async function openKept(name) {
+    const book = await bookStore.take(name);
+    if (book === null) {
+      say(name + ' is no longer kept in this browser');
+      showKept();
+      return;
+    }
+    try {
+      openBook(unpackBook(name, book.kind === 'zip' ? zipBookFiles(book.data) : book.data));
+      say('');
+    } catch (error) {
+      say(name + ' cannot be read: ' + error.message);
+    }
+    showKept();
   }
 
   document.getElementById('open-zip').addEventListener('change', (event) => {
@@ -881,6 +934,7 @@
     printErr: (text) => console.warn(text),
     onRuntimeInitialized: async () => {
       restoreState(Module.FS);
+      showKept();
       const given = new URLSearchParams(location.search).get('book');
       if (given === null) {
         lastBook = '/book';
