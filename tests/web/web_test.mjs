@@ -830,3 +830,103 @@ test('storage that refuses or is full never stops a book chosen from the device 
     await context.close();
   }
 });
+
+test('the first key never waits for the speaker to be made, the tunes then sound, and a quiet speaker sleeps', async () => {
+  const shots = headlessShots('first-key', ['{Down}']);
+  const page = await browser.newPage();
+  // A machine too busy for idle time, and a speaker that takes long to
+  // make: what happened, in order.
+  await page.evaluateOnNewDocument(() => {
+    window.happened = [];
+    window.requestIdleCallback = () => 0;
+    const Original = window.AudioContext;
+    window.AudioContext = function (...args) {
+      window.happened.push('speaker made');
+      const made = new Original(...args);
+      made.addEventListener('statechange', () => window.happened.push(made.state));
+      return made;
+    };
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.happened.push('picture');
+      return put.apply(this, args);
+    };
+    addEventListener('keydown', () => window.happened.push('key'), true);
+    const setValue = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (this.defaultValue === 440) window.happened.push('tone');
+      return setValue.call(this, value, time);
+    };
+  });
+  await page.goto(origin + '/index.html');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(shots, 'final.png'), 'page 1');
+  await page.waitForFunction(() => window.happened.includes('speaker made'));
+  const happened = await page.evaluate(() => window.happened);
+  const key = happened.indexOf('key');
+  assert.ok(key > 0 && happened.indexOf('picture', key) > key, happened.join(', '));
+  assert.ok(happened.indexOf('picture', key) < happened.indexOf('speaker made'),
+    `the key's picture came after the speaker was made: ${happened.join(', ')}`);
+  // Quiet, it sleeps; the tunes of the pages after it wake it.
+  await page.waitForFunction(() => window.happened.includes('suspended'));
+  for (let i = 0; i < 44; ++i) {
+    await pressScriptKey(page, '{Down}');
+    await waitForKeyWait(page);
+  }
+  const after = await page.evaluate(() => window.happened);
+  const slept = after.indexOf('suspended');
+  assert.ok(after.indexOf('tone', slept) > slept, `no tone after the speaker slept: ${after.join(', ')}`);
+  assert.ok(after.indexOf('running', slept) > slept, `the speaker was not woken: ${after.join(', ')}`);
+  // And sleeps again once the last tune is over.
+  await page.waitForFunction(() => window.happened.filter((what) => what === 'running' || what === 'suspended')
+    .at(-1) === 'suspended');
+  await page.close();
+});
+
+test('the program compiles as it streams in where the server says it is wasm, and loads where it does not', async () => {
+  const shots = headlessShots('streamed', ['{Down}']);
+  for (const served of ['application/wasm', 'application/octet-stream']) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.compiled = [];
+      const streaming = WebAssembly.instantiateStreaming;
+      WebAssembly.instantiateStreaming = function (...args) {
+        window.compiled.push('streaming');
+        return streaming.apply(this, args);
+      };
+      const whole = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (...args) {
+        if (!(args[0] instanceof WebAssembly.Module)) window.compiled.push('whole');
+        return whole.apply(this, args);
+      };
+    });
+    if (served !== 'application/wasm') {
+      const program = fs.readFileSync(path.join(webDir, 'folio-web.wasm'));
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.url().endsWith('/folio-web.wasm')) {
+          request.respond({ status: 200, contentType: served, body: program });
+        } else {
+          request.continue();
+        }
+      });
+    }
+    const answers = [];
+    page.on('response', (response) => {
+      if (response.url().endsWith('/folio-web.wasm')) answers.push(response.headers()['content-type']);
+    });
+    await page.goto(origin + '/index.html');
+    await page.focus('#screen');
+    await waitForKeyWait(page);
+    assert.deepEqual(answers, [served]);
+    assert.deepEqual(await page.evaluate(() => window.compiled), [served === 'application/wasm' ? 'streaming' : 'whole']);
+    await pressScriptKey(page, '{Down}');
+    await waitForKeyWait(page);
+    await compareWithShot(page, path.join(shots, 'final.png'), `page 1, the program served as ${served}`);
+    await context.close();
+  }
+});
