@@ -831,6 +831,88 @@ test('storage that refuses or is full never stops a book chosen from the device 
   }
 });
 
+test('a phone reads from the cover to the order form by touch alone', async () => {
+  // Each touch and the keys a reader would press for it (a tap on a drawn
+  // button moves the highlight there and presses Enter).
+  const name = 'Ann Lee';
+  const street = '1 Elm St';
+  const town = 'Springfield';
+  const steps = [
+    { touch: 'swipe', keys: ['{Down}'] },
+    { touch: 'NEXT', keys: ['{Enter}'] },
+    { touch: 'GOTO', keys: ['{Right}', '{Right}', '{Right}', '{Enter}'] },
+    { touch: 'entry 16', keys: ['1', '6', '{Enter}'] },
+    { touch: 'ORDER', keys: ['{Right}', '{Enter}'] },
+    { touch: '<Y>', keys: ['Y'] },
+    { touch: 'type', text: name, keys: [...name, '{Enter}'] },
+    { touch: 'type', text: street, keys: [...street, '{Enter}'] },
+    { touch: 'type', text: town, keys: [...town, '{Enter}'] },
+    { touch: 'Enter', keys: ['{Enter}'] },
+    { touch: 'Enter', keys: ['{Enter}'] },
+    { touch: 'Enter', keys: ['{Enter}'] },
+    { touch: '<3>', keys: ['3'] },
+  ];
+  const printed = path.join(scratch, 'ordered.prn');
+  const shots = headlessShots('ordered', steps.flatMap((step) => step.keys), ['--printer', printed]);
+
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.goto(origin + '/index.html');
+  await waitForKeyWait(page);
+  const box = () => page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+  // A tap at a point of the 640x200 picture.
+  const tap = async (x, y) => {
+    const at = await box();
+    await page.touchscreen.tap(at.left + at.width * (x + 0.5) / 640, at.top + at.height * (y + 0.5) / 200);
+  };
+  // A tap on the text screen's cell that shows the start of `shown`, as
+  // the headless shot of that screen has it.
+  const tapText = async (screen, shown) => {
+    const rows = fs.readFileSync(screen, 'utf8').split('\n');
+    const row = rows.findIndex((line) => line.includes(shown));
+    assert.ok(row >= 0, `${shown} is not on the screen ${screen}`);
+    await tap(rows[row].indexOf(shown) * 8 + 4, row * 8 + 4);
+  };
+  const buttons = { NEXT: 2, GOTO: 5, ORDER: 6 };
+  const allKeys = steps.flatMap((step) => step.keys);
+  let pressed = 0;
+  let shown = shotFile(shots, 1);
+  await compareWithShot(page, shown, 'the cover');
+  for (const step of steps) {
+    if (step.touch === 'swipe') {
+      const at = await box();
+      const y = at.top + at.height / 2;
+      await page.touchscreen.touchStart(at.left + at.width * 0.8, y);
+      for (let move = 1; move <= 4; ++move) await page.touchscreen.touchMove(at.left + at.width * (0.8 - 0.15 * move), y);
+      await page.touchscreen.touchEnd();
+    } else if (step.touch in buttons) {
+      await tap(buttons[step.touch] * 80 + 40, 193);
+    } else if (step.touch === 'entry 16') {
+      // The index's entry 16 is written at 340/133.
+      await tap(360, 136);
+    } else if (step.touch.startsWith('<')) {
+      await tapText(shown, step.touch);
+    } else if (step.touch === 'type') {
+      await page.tap('#typing');
+      await page.type('#typing', step.text);
+      await page.tap('#keys button[data-code="Enter"]');
+    } else {
+      await page.tap('#keys button[data-code="Enter"]');
+    }
+    await waitForKeyWait(page);
+    pressed += step.keys.length;
+    shown = pressed === allKeys.length ? path.join(shots, 'final.png') : shotFile(shots, pressed + 1);
+    await compareWithShot(page, shown, `after the touch on ${step.touch} (${step.keys.join('')})`);
+  }
+  // The order form went to the printer as the keys sent it there.
+  const offered = await page.$eval('#printer', async (link) =>
+    Array.from(new Uint8Array(await (await fetch(link.href)).arrayBuffer())));
+  const form = fs.readFileSync(printed);
+  assert.ok(form.includes(name) && form.includes(town), 'the headless run printed the form');
+  assert.deepEqual(Buffer.from(offered), form);
+  await page.close();
+});
+
 test('the first key never waits for the speaker to be made, the tunes then sound, and a quiet speaker sleeps', async () => {
   const shots = headlessShots('first-key', ['{Down}']);
   const page = await browser.newPage();
