@@ -2,7 +2,8 @@
 // browser fetches before the first page (raw and gzip'd), the time from
 // navigation to page 0's first picture on the canvas and to page 0 whole
 // (on this machine's loopback and on a throttled line), the first key's
-// delay to its first picture, and the work of the tab while a chart's
+// delay to its first picture (also on a machine too busy for the idle moment
+// after the first page), and the work of the tab while a chart's
 // cursor blinks (the page's main thread, and the CPU time of the page's
 // renderer process and of the whole browser). Prints them; asserts nothing.
 //
@@ -74,9 +75,11 @@ const waitingForKey = (page) => page.waitForFunction(
 
 // One load of `site` in a fresh profile (nothing cached, no service
 // worker): the files fetched and when page 0 showed.
-async function load(browser, site, throttled, withKey) {
+async function load(browser, site, throttled, withKey, noIdleTime = false) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  // A machine too busy for the idle moment after the first page.
+  if (noIdleTime) await page.evaluateOnNewDocument(() => { window.requestIdleCallback = () => 0; });
   const session = await page.createCDPSession();
   await session.send('Network.enable');
   if (throttled) await session.send('Network.emulateNetworkConditions', kThrottled);
@@ -164,7 +167,7 @@ async function chartIdle(browser, site) {
 const share = (seconds) => `${(seconds * 100000 / idleMs).toFixed(2)} % of a core`;
 
 const sites = [];
-for (const dir of builds) sites.push({ dir, ...(await serve(dir)), loads: [], throttled: [], idle: [] });
+for (const dir of builds) sites.push({ dir, ...(await serve(dir)), loads: [], throttled: [], busyKeys: [], idle: [] });
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
 try {
   // Builds take turns, so that a busy moment of the machine falls on each alike.
@@ -173,6 +176,9 @@ try {
   }
   for (let run = 0; run < throttledRuns; ++run) {
     for (const site of sites) site.throttled.push(await load(browser, site, true, false));
+  }
+  for (let run = 0; run < runs; ++run) {
+    for (const site of sites) site.busyKeys.push((await load(browser, site, false, true, true)).firstKey);
   }
   for (const site of sites) site.idle.push(await chartIdle(browser, site));
   for (const site of sites) {
@@ -195,6 +201,8 @@ try {
       `${ms(site.throttled.map((l) => l.first))}, whole ${ms(site.throttled.map((l) => l.whole))}`);
     console.log(`first key to its first picture: median ${median(site.loads.map((l) => l.firstKey)).toFixed(1)} ms ` +
       `(${site.loads.map((l) => l.firstKey.toFixed(1)).join(', ')})`);
+    console.log(`the same with no idle moment after the first page: median ${median(site.busyKeys).toFixed(1)} ms ` +
+      `(${site.busyKeys.map((t) => t.toFixed(1)).join(', ')})`);
     const idle = site.idle[0];
     const processes = Object.entries(idle.spent).map(([type, seconds]) => `${type} ${share(seconds)}`).join(', ');
     const total = Object.values(idle.spent).reduce((sum, seconds) => sum + seconds, 0);
