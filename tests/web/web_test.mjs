@@ -1012,3 +1012,44 @@ test('the program compiles as it streams in where the server says it is wasm, an
     await context.close();
   }
 });
+
+test('a kept folder opens again as it was chosen, and kept files that would leave its folder are refused', async () => {
+  const mine = readersBook('own-book');
+  const shots = headlessShots('kept-folder', ['{Down}'], [], mine.folder);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(origin + '/index.html');
+  await waitForKeyWait(page);
+  await (await page.$('#open-folder')).uploadFile(mine.folder);
+  await page.waitForFunction(() => document.title === 'folio - own-book - page 0 of 77');
+  await page.waitForFunction(() => [...document.querySelectorAll('#kept .kept-open')]
+    .some((button) => button.textContent === 'own-book'));
+  await page.reload();
+  await waitForKeyWait(page);
+  await page.waitForSelector('#kept:not([hidden])');
+  await clickKept(page, 'own-book');
+  await page.waitForFunction(() => document.title === 'folio - own-book - page 0 of 77');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'the kept folder\'s cover');
+
+  // The browser's storage written by something else: a file named out of
+  // the book's folder.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const call = indexedDB.open('folio-books', 1);
+    call.onsuccess = () => {
+      const transaction = call.result.transaction('bytes', 'readwrite');
+      transaction.objectStore('bytes').put({ name: 'own-book', data: [{ name: '../0', bytes: new Uint8Array(1) }] });
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    };
+    call.onerror = () => reject(call.error);
+  }));
+  await page.reload();
+  await waitForKeyWait(page);
+  await page.waitForSelector('#kept:not([hidden])');
+  await clickKept(page, 'own-book');
+  await page.waitForFunction(() => /own-book cannot be read: it was not kept whole/.test(document.getElementById('status').textContent));
+  assert.equal(await page.evaluate(() => document.title), 'folio - book - page 0 of 77');
+  await context.close();
+});

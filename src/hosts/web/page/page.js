@@ -630,6 +630,22 @@
     keptList.hidden = books.length === 0;
   }
 
+  // A kept folder's files as they were kept: the storage is the browser's,
+  // so they are held to what a chosen folder may be once more.
+  function keptFolderFiles(files) {
+    if (!Array.isArray(files) || files.length > kMaxEntries) throw new Error('it was not kept whole');
+    let total = 0;
+    for (const file of files) {
+      if (typeof file.name !== 'string' || !plainName(file.name) || file.name.includes('/') ||
+          !(file.bytes instanceof Uint8Array)) {
+        throw new Error('it was not kept whole');
+      }
+      total += file.bytes.length;
+    }
+    if (total > kBookLimitBytes) throw new Error('it is larger than 64 MB');
+    return files;
+  }
+
   async function openKept(name) {
     const book = await bookStore.take(name);
     if (book === null) {
@@ -638,7 +654,7 @@
       return;
     }
     try {
-      openBook(unpackBook(name, book.kind === 'zip' ? zipBookFiles(book.data) : book.data));
+      openBook(unpackBook(name, book.kind === 'zip' ? zipBookFiles(book.data) : keptFolderFiles(book.data)));
       say('');
     } catch (error) {
       say(name + ' cannot be read: ' + error.message);
