@@ -43,7 +43,7 @@ target_link_options(folio-web PRIVATE
 # scripts/web.sh fetched with npm.
 set(FOLIO_FFLATE "" CACHE FILEPATH "fflate's browser build (umd/index.js)")
 # The desktop's icon serves as the page's and the installed app's.
-set(FOLIO_WEB_PAGE_FILES index.html page.js page.css service-worker.js manifest.webmanifest)
+set(FOLIO_WEB_PAGE_FILES index.html page.js book-store.js page.css service-worker.js manifest.webmanifest)
 set(FOLIO_WEB_ICON_FILES favicon.ico folio.svg folio-128.png folio-256.png)
 set(FOLIO_WEB_PAGE_COPIES)
 foreach(file ${FOLIO_WEB_PAGE_FILES} ${FOLIO_WEB_ICON_FILES})

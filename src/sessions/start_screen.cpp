@@ -146,11 +146,13 @@ void WriteStartScreen(const StartScreen& screen, std::size_t highlighted,
     WriteAt(kHelpRow + 2, "or start folio with it: folio BOOK (folio --help lists the options)",
             console);
   } else {
-    // The page opens zips and folders, and books of its own site by address.
-    WriteAt(kHelpRow, "To read another, choose its .zip or its folder below this screen", console);
-    WriteAt(kHelpRow + 1,
-            "or drop it onto the page; one on the same site opens by address:", console);
-    WriteAt(kHelpRow + 2, "  index.html?book=path/to/book.zip", console);
+    // The page opens zips and folders, those it kept from before, and books
+    // of its own site by address.
+    WriteAt(kHelpRow, "To read another, choose its .zip or its folder below this screen, or one",
+            console);
+    WriteAt(kHelpRow + 1, "kept there since you read it, or drop it onto the page. A book on the",
+            console);
+    WriteAt(kHelpRow + 2, "same site opens by address: index.html?book=path/to/book.zip", console);
   }
   WriteLastRow(!screen.items.empty(), typed_paths, typed_path, choosing, console);
 }

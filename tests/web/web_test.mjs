@@ -56,9 +56,9 @@ async function until(what, check, limitMs = 30000) {
 }
 
 // The headless run of `keys`: its shots' folder.
-function headlessShots(name, keys, extra = []) {
+function headlessShots(name, keys, extra = [], book = bookDir) {
   const shots = path.join(scratch, name);
-  const run = spawnSync(folio, ['--headless', '--book', bookDir, '--keys', keys.join(''),
+  const run = spawnSync(folio, ['--headless', '--book', book, '--keys', keys.join(''),
     '--shots', shots, ...extra], { encoding: 'utf8' });
   assert.equal(run.status, 0, run.stderr);
   return shots;
@@ -660,17 +660,22 @@ test('the address names the book given by ?book= while it is open, and loading s
   await missing.close();
 });
 
-test('with the network gone, a reload opens the sample book', async () => {
-  const shots = headlessShots('offline', ['{Down}']);
-  const page = await openPage();
-  await waitForKeyWait(page);
+// Until the service worker has kept the page, the program and the sample book.
+async function untilKeptForOffline(page) {
   await page.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     if (!registration || !registration.active) return false;
     const kept = await caches.open('folio');
-    return (await Promise.all(['index.html', 'folio-web.wasm', 'folio-web.data'].map((name) => kept.match(name))))
-      .every((answer) => answer !== undefined);
+    return (await Promise.all(['index.html', 'book-store.js', 'folio-web.wasm', 'folio-web.data']
+      .map((name) => kept.match(name)))).every((answer) => answer !== undefined);
   }, { timeout: 30000, polling: 200 });
+}
+
+test('with the network gone, a reload opens the sample book', async () => {
+  const shots = headlessShots('offline', ['{Down}']);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await untilKeptForOffline(page);
   await page.setOfflineMode(true);
   await page.reload();
   await waitForKeyWait(page);
@@ -680,4 +685,371 @@ test('with the network gone, a reload opens the sample book', async () => {
   await compareWithShot(page, path.join(shots, 'final.png'), 'page 1 offline');
   await page.setOfflineMode(false);
   await page.close();
+});
+
+// A book of the reader's own that differs from the sample book at once:
+// its cover is the sample's page 3. Returns its folder and its zip.
+function readersBook(name) {
+  const folder = path.join(scratch, name);
+  if (!fs.existsSync(folder)) {
+    fs.cpSync(bookDir, folder, { recursive: true });
+    fs.copyFileSync(path.join(bookDir, '3'), path.join(folder, '0'));
+    const zip = spawnSync('zip', ['-q', '-r', folder + '.zip', '.'], { cwd: folder });
+    assert.equal(zip.status, 0, 'zip failed');
+  }
+  return { folder, zip: folder + '.zip' };
+}
+
+// The names the page offers among the books read before.
+function keptNames(page) {
+  return page.$$eval('#kept:not([hidden]) .kept-open', (buttons) => buttons.map((button) => button.textContent));
+}
+
+async function clickKept(page, name) {
+  const buttons = await page.$$('#kept .kept-open');
+  for (const button of buttons) {
+    if (await button.evaluate((element) => element.textContent) === name) {
+      await button.click();
+      return;
+    }
+  }
+  assert.fail(`${name} is not offered among ${await keptNames(page)}`);
+}
+
+test('a book chosen from the device is kept in the browser and opens again after an offline reload', async () => {
+  const mine = readersBook('own-book');
+  const shots = headlessShots('kept', ['{Down}'], [], mine.folder);
+  const page = await openPage();
+  await waitForKeyWait(page);
+  await (await page.$('#open-zip')).uploadFile(mine.zip);
+  await page.waitForFunction(() => document.title === 'folio - own-book.zip - page 0 of 77');
+  await page.waitForFunction(() => [...document.querySelectorAll('#kept .kept-open')]
+    .some((button) => button.textContent === 'own-book.zip'));
+  await untilKeptForOffline(page);
+
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitForKeyWait(page);
+  assert.equal(await page.evaluate(() => document.title), 'folio - book - page 0 of 77');
+  await page.waitForSelector('#kept:not([hidden])');
+  await clickKept(page, 'own-book.zip');
+  await page.waitForFunction(() => document.title === 'folio - own-book.zip - page 0 of 77');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'the kept book\'s cover, offline');
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(shots, 'final.png'), 'the kept book\'s page 1, offline');
+  await page.setOfflineMode(false);
+
+  // Forgotten, it is offered no more, after a reload too.
+  await page.click('#kept .kept-forget[aria-label="Forget own-book.zip"]');
+  await page.waitForFunction(() => ![...document.querySelectorAll('#kept .kept-open')]
+    .some((button) => button.textContent === 'own-book.zip'));
+  await page.reload();
+  await waitForKeyWait(page);
+  assert.ok(!(await keptNames(page)).includes('own-book.zip'));
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test('what is kept is bounded: the book opened longest ago goes first, one too large is not kept', async () => {
+  // A profile of its own, so that the page's own kept books are not these.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(origin + '/index.html');
+  const steps = await page.evaluate(async () => {
+    const store = window.folioBookStore.make({ maxBooks: 3, maxBytes: 1000 });
+    const zip = (size) => new Uint8Array(size);
+    const names = async () => (await store.list()).map((book) => book.name).join(' ');
+    const kept = [];
+    const step = async (what, call) => {
+      const answer = await call();
+      kept.push([what, answer && answer.evicted ? answer.evicted.join(' ') : String(answer), await names()]);
+    };
+    await step('a', () => store.keep('a', 'zip', zip(100)));
+    await step('b', () => store.keep('b', 'zip', zip(100)));
+    await step('c', () => store.keep('c', 'folder', [{ name: '0', bytes: zip(99) }]));
+    await step('open a', async () => (await store.take('a')).data.length);
+    await step('d', () => store.keep('d', 'zip', zip(100)));
+    await step('e, large', () => store.keep('e', 'zip', zip(850)));
+    await step('f, too large', () => store.keep('f', 'zip', zip(1001)));
+    await step('e again, smaller', () => store.keep('e', 'zip', zip(10)));
+    await step('open b', () => store.take('b'));
+    await step('forget d', () => store.forget('d'));
+    return kept;
+  });
+  assert.deepEqual(steps, [
+    // [what was done, the books put out or its answer, the books kept, newest first]
+    ['a', '', 'a'],
+    ['b', '', 'b a'],
+    ['c', '', 'c b a'],
+    ['open a', '100', 'a c b'],
+    ['d', 'b', 'd a c'],
+    ['e, large', 'c a', 'e d'],
+    ['f, too large', '', 'e d'],
+    ['e again, smaller', '', 'e d'],
+    ['open b', 'null', 'e d'],
+    ['forget d', 'true', 'e'],
+  ]);
+  await context.close();
+});
+
+test('storage that refuses or is full never stops a book chosen from the device from opening', async () => {
+  const mine = readersBook('own-book');
+  const shots = headlessShots('refused', ['{Down}'], [], mine.folder);
+  const refusals = {
+    'no IndexedDB at all': () => Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('storage is switched off', 'SecurityError'); },
+    }),
+    'a full quota': () => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+    },
+    'a database that cannot be opened': () => {
+      IDBFactory.prototype.open = function () {
+        const call = {};
+        setTimeout(() => { call.error = new DOMException('refused', 'UnknownError'); call.onerror(); }, 0);
+        return call;
+      };
+    },
+  };
+  for (const [refusal, script] of Object.entries(refusals)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.on('pageerror', (error) => assert.fail(`${refusal}: ${error.message}`));
+    await page.evaluateOnNewDocument(script);
+    await page.goto(origin + '/index.html');
+    await waitForKeyWait(page);
+    await (await page.$('#open-zip')).uploadFile(mine.zip);
+    await page.waitForFunction(() => document.title === 'folio - own-book.zip - page 0 of 77');
+    await page.focus('#screen');
+    await waitForKeyWait(page);
+    await compareWithShot(page, shotFile(shots, 1), `the cover with ${refusal}`);
+    assert.equal(await page.$eval('#status', (line) => line.textContent), '', refusal);
+    assert.deepEqual(await keptNames(page), [], refusal);
+    await context.close();
+  }
+});
+
+test('a phone reads from the cover to the order form by touch alone', async () => {
+  // Each touch and the keys a reader would press for it (a tap on a drawn
+  // button moves the highlight there and presses Enter).
+  const name = 'Ann Lee';
+  const street = '1 Elm St';
+  const town = 'Springfield';
+  const steps = [
+    { touch: 'swipe', keys: ['{Down}'] },
+    { touch: 'NEXT', keys: ['{Enter}'] },
+    { touch: 'GOTO', keys: ['{Right}', '{Right}', '{Right}', '{Enter}'] },
+    { touch: 'entry 16', keys: ['1', '6', '{Enter}'] },
+    { touch: 'ORDER', keys: ['{Right}', '{Enter}'] },
+    { touch: '<Y>', keys: ['Y'] },
+    { touch: 'type', text: name, keys: [...name, '{Enter}'] },
+    { touch: 'type', text: street, keys: [...street, '{Enter}'] },
+    { touch: 'type', text: town, keys: [...town, '{Enter}'] },
+    { touch: 'Enter', keys: ['{Enter}'] },
+    { touch: 'Enter', keys: ['{Enter}'] },
+    { touch: 'Enter', keys: ['{Enter}'] },
+    { touch: '<3>', keys: ['3'] },
+  ];
+  const printed = path.join(scratch, 'ordered.prn');
+  const shots = headlessShots('ordered', steps.flatMap((step) => step.keys), ['--printer', printed]);
+
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.goto(origin + '/index.html');
+  await waitForKeyWait(page);
+  const box = () => page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+  // A tap at a point of the 640x200 picture.
+  const tap = async (x, y) => {
+    const at = await box();
+    await page.touchscreen.tap(at.left + at.width * (x + 0.5) / 640, at.top + at.height * (y + 0.5) / 200);
+  };
+  // A tap on the text screen's cell that shows the start of `shown`, as
+  // the headless shot of that screen has it.
+  const tapText = async (screen, shown) => {
+    const rows = fs.readFileSync(screen, 'utf8').split('\n');
+    const row = rows.findIndex((line) => line.includes(shown));
+    assert.ok(row >= 0, `${shown} is not on the screen ${screen}`);
+    await tap(rows[row].indexOf(shown) * 8 + 4, row * 8 + 4);
+  };
+  const buttons = { NEXT: 2, GOTO: 5, ORDER: 6 };
+  const allKeys = steps.flatMap((step) => step.keys);
+  let pressed = 0;
+  let shown = shotFile(shots, 1);
+  await compareWithShot(page, shown, 'the cover');
+  for (const step of steps) {
+    if (step.touch === 'swipe') {
+      const at = await box();
+      const y = at.top + at.height / 2;
+      await page.touchscreen.touchStart(at.left + at.width * 0.8, y);
+      for (let move = 1; move <= 4; ++move) await page.touchscreen.touchMove(at.left + at.width * (0.8 - 0.15 * move), y);
+      await page.touchscreen.touchEnd();
+    } else if (step.touch in buttons) {
+      await tap(buttons[step.touch] * 80 + 40, 193);
+    } else if (step.touch === 'entry 16') {
+      // The index's entry 16 is written at 340/133.
+      await tap(360, 136);
+    } else if (step.touch.startsWith('<')) {
+      await tapText(shown, step.touch);
+    } else if (step.touch === 'type') {
+      await page.tap('#typing');
+      await page.type('#typing', step.text);
+      await page.tap('#keys button[data-code="Enter"]');
+    } else {
+      await page.tap('#keys button[data-code="Enter"]');
+    }
+    await waitForKeyWait(page);
+    pressed += step.keys.length;
+    shown = pressed === allKeys.length ? path.join(shots, 'final.png') : shotFile(shots, pressed + 1);
+    await compareWithShot(page, shown, `after the touch on ${step.touch} (${step.keys.join('')})`);
+  }
+  // The order form went to the printer as the keys sent it there.
+  const offered = await page.$eval('#printer', async (link) =>
+    Array.from(new Uint8Array(await (await fetch(link.href)).arrayBuffer())));
+  const form = fs.readFileSync(printed);
+  assert.ok(form.includes(name) && form.includes(town), 'the headless run printed the form');
+  assert.deepEqual(Buffer.from(offered), form);
+  await page.close();
+});
+
+test('the first key never waits for the speaker to be made, the tunes then sound, and a quiet speaker sleeps', async () => {
+  const shots = headlessShots('first-key', ['{Down}']);
+  const page = await browser.newPage();
+  // A machine too busy for idle time, and a speaker that takes long to
+  // make: what happened, in order.
+  await page.evaluateOnNewDocument(() => {
+    window.happened = [];
+    window.requestIdleCallback = () => 0;
+    const Original = window.AudioContext;
+    window.AudioContext = function (...args) {
+      window.happened.push('speaker made');
+      const made = new Original(...args);
+      made.addEventListener('statechange', () => window.happened.push(made.state));
+      return made;
+    };
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.happened.push('picture');
+      return put.apply(this, args);
+    };
+    addEventListener('keydown', () => window.happened.push('key'), true);
+    const setValue = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (this.defaultValue === 440) window.happened.push('tone');
+      return setValue.call(this, value, time);
+    };
+  });
+  await page.goto(origin + '/index.html');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await pressScriptKey(page, '{Down}');
+  await waitForKeyWait(page);
+  await compareWithShot(page, path.join(shots, 'final.png'), 'page 1');
+  await page.waitForFunction(() => window.happened.includes('speaker made'));
+  const happened = await page.evaluate(() => window.happened);
+  const key = happened.indexOf('key');
+  assert.ok(key > 0 && happened.indexOf('picture', key) > key, happened.join(', '));
+  assert.ok(happened.indexOf('picture', key) < happened.indexOf('speaker made'),
+    `the key's picture came after the speaker was made: ${happened.join(', ')}`);
+  // Quiet, it sleeps; the tunes of the pages after it wake it.
+  await page.waitForFunction(() => window.happened.includes('suspended'));
+  for (let i = 0; i < 44; ++i) {
+    await pressScriptKey(page, '{Down}');
+    await waitForKeyWait(page);
+  }
+  const after = await page.evaluate(() => window.happened);
+  const slept = after.indexOf('suspended');
+  assert.ok(after.indexOf('tone', slept) > slept, `no tone after the speaker slept: ${after.join(', ')}`);
+  assert.ok(after.indexOf('running', slept) > slept, `the speaker was not woken: ${after.join(', ')}`);
+  // And sleeps again once the last tune is over.
+  await page.waitForFunction(() => window.happened.filter((what) => what === 'running' || what === 'suspended')
+    .at(-1) === 'suspended');
+  await page.close();
+});
+
+test('the program compiles as it streams in where the server says it is wasm, and loads where it does not', async () => {
+  const shots = headlessShots('streamed', ['{Down}']);
+  for (const served of ['application/wasm', 'application/octet-stream']) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.compiled = [];
+      const streaming = WebAssembly.instantiateStreaming;
+      WebAssembly.instantiateStreaming = function (...args) {
+        window.compiled.push('streaming');
+        return streaming.apply(this, args);
+      };
+      const whole = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (...args) {
+        if (!(args[0] instanceof WebAssembly.Module)) window.compiled.push('whole');
+        return whole.apply(this, args);
+      };
+    });
+    if (served !== 'application/wasm') {
+      const program = fs.readFileSync(path.join(webDir, 'folio-web.wasm'));
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.url().endsWith('/folio-web.wasm')) {
+          request.respond({ status: 200, contentType: served, body: program });
+        } else {
+          request.continue();
+        }
+      });
+    }
+    const answers = [];
+    page.on('response', (response) => {
+      if (response.url().endsWith('/folio-web.wasm')) answers.push(response.headers()['content-type']);
+    });
+    await page.goto(origin + '/index.html');
+    await page.focus('#screen');
+    await waitForKeyWait(page);
+    assert.deepEqual(answers, [served]);
+    assert.deepEqual(await page.evaluate(() => window.compiled), [served === 'application/wasm' ? 'streaming' : 'whole']);
+    await pressScriptKey(page, '{Down}');
+    await waitForKeyWait(page);
+    await compareWithShot(page, path.join(shots, 'final.png'), `page 1, the program served as ${served}`);
+    await context.close();
+  }
+});
+
+test('a kept folder opens again as it was chosen, and kept files that would leave its folder are refused', async () => {
+  const mine = readersBook('own-book');
+  const shots = headlessShots('kept-folder', ['{Down}'], [], mine.folder);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(origin + '/index.html');
+  await waitForKeyWait(page);
+  await (await page.$('#open-folder')).uploadFile(mine.folder);
+  await page.waitForFunction(() => document.title === 'folio - own-book - page 0 of 77');
+  await page.waitForFunction(() => [...document.querySelectorAll('#kept .kept-open')]
+    .some((button) => button.textContent === 'own-book'));
+  await page.reload();
+  await waitForKeyWait(page);
+  await page.waitForSelector('#kept:not([hidden])');
+  await clickKept(page, 'own-book');
+  await page.waitForFunction(() => document.title === 'folio - own-book - page 0 of 77');
+  await page.focus('#screen');
+  await waitForKeyWait(page);
+  await compareWithShot(page, shotFile(shots, 1), 'the kept folder\'s cover');
+
+  // The browser's storage written by something else: a file named out of
+  // the book's folder.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const call = indexedDB.open('folio-books', 1);
+    call.onsuccess = () => {
+      const transaction = call.result.transaction('bytes', 'readwrite');
+      transaction.objectStore('bytes').put({ name: 'own-book', data: [{ name: '../0', bytes: new Uint8Array(1) }] });
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    };
+    call.onerror = () => reject(call.error);
+  }));
+  await page.reload();
+  await waitForKeyWait(page);
+  await page.waitForSelector('#kept:not([hidden])');
+  await clickKept(page, 'own-book');
+  await page.waitForFunction(() => /own-book cannot be read: it was not kept whole/.test(document.getElementById('status').textContent));
+  assert.equal(await page.evaluate(() => document.title), 'folio - book - page 0 of 77');
+  await context.close();
 });

@@ -125,12 +125,46 @@
   }
 
   // ---- the speaker: a square wave, which browsers let sound only after a
-  // key or a tap. It is made while the first page shows, so that the first
-  // key only asks it to resume, which takes no time of the key's.
+  // key or a tap. Making it can take a browser a good part of a second, so
+  // it is made while the first page shows, when the browser is idle; the
+  // first key then only asks it to resume, which takes no time of the key's.
+  // A key that comes before that never waits for it: the speaker is made
+  // once the key has been handled, and takes up the tone asked meanwhile.
+
+  // A speaker left running costs the browser a few percent of a core even
+  // in silence: once it has been quiet for kQuietMs it is suspended, and
+  // the next sound or key wakes it.
+  const kQuietMs = 2000;
+  let toneAsked = null;  // {hz, level} while no speaker plays it
+  let toneOn = false;
+  let quietTimer = null;
 
   function resumeAudio() {
-    if (!audio) makeAudio();
-    if (audio && audio.context.state === 'suspended') audio.context.resume().catch(() => {});
+    if (!audio) {
+      setTimeout(makeAudio, 0);
+      return;
+    }
+    wakeSpeaker();
+    settleSpeaker(kQuietMs);
+  }
+
+  function wakeSpeaker() {
+    clearTimeout(quietTimer);
+    quietTimer = null;
+    // Browsers let it sound once the reader has pressed a key or tapped.
+    const allowed = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (audio.context.state === 'suspended' && allowed) audio.context.resume().catch(() => {});
+  }
+
+  // Suspends the speaker after `ms` unless a tone sounds by then.
+  function settleSpeaker(ms) {
+    clearTimeout(quietTimer);
+    quietTimer = null;
+    if (toneOn) return;
+    quietTimer = setTimeout(() => {
+      quietTimer = null;
+      if (!toneOn && audio.context.state === 'running') audio.context.suspend().catch(() => {});
+    }, ms);
   }
 
   function makeAudio() {
@@ -148,8 +182,16 @@
     const oscillator = audioContext.createOscillator();
     oscillator.type = 'square';
     oscillator.connect(gain);
+    if (toneAsked) {
+      oscillator.frequency.value = toneAsked.hz;
+      gain.gain.value = toneAsked.level;
+      toneAsked = null;
+    }
     oscillator.start();
     audio = { context: audioContext, volume: volume, gain: gain, oscillator: oscillator };
+    // Made after the reader's first key, it may sound at once.
+    wakeSpeaker();
+    settleSpeaker(kQuietMs);
   }
 
   // ---- keys: every key goes to folio while the canvas has the focus, and
@@ -525,6 +567,7 @@
       const bytes = new Uint8Array(await file.arrayBuffer());
       openBook(unpackBook(file.name, zipBookFiles(bytes)));
       say('');
+      keepBook(file.name, 'zip', bytes);
     } catch (error) {
       say(file.name + ' cannot be read: ' + error.message);
     }
@@ -547,8 +590,76 @@
     }
     if (entries.length === 0) return;
     const top = entries[0].path.split('/')[0];
-    openBook(unpackBook(top, bookFiles(entries)));
+    const files = bookFiles(entries);
+    openBook(unpackBook(top, files));
     say('');
+    keepBook(top, 'folder', files);
+  }
+
+  // ---- books read before: what the reader opened from the device is kept
+  // in the browser's storage (book-store.js says what fits) and offered
+  // below the picture, so that it opens again with no file and no network.
+
+  const bookStore = window.folioBookStore.make();
+  const keptList = document.getElementById('kept');
+  const keptBooks = document.getElementById('kept-books');
+
+  // Kept after the book has opened, and never in its way.
+  function keepBook(name, kind, data) {
+    bookStore.keep(name, kind, data).then(showKept);
+  }
+
+  async function showKept() {
+    const books = await bookStore.list();
+    keptBooks.replaceChildren(...books.map((book) => {
+      const item = document.createElement('li');
+      const open = document.createElement('button');
+      open.type = 'button';
+      open.className = 'kept-open';
+      open.textContent = book.name;
+      open.addEventListener('click', () => openKept(book.name));
+      const forget = document.createElement('button');
+      forget.type = 'button';
+      forget.className = 'kept-forget';
+      forget.textContent = '\u00d7';
+      forget.setAttribute('aria-label', 'Forget ' + book.name);
+      forget.addEventListener('click', () => bookStore.forget(book.name).then(showKept));
+      item.append(open, forget);
+      return item;
+    }));
+    keptList.hidden = books.length === 0;
+  }
+
+  // A kept folder's files as they were kept: the storage is the browser's,
+  // so they are held to what a chosen folder may be once more.
+  function keptFolderFiles(files) {
+    if (!Array.isArray(files) || files.length > kMaxEntries) throw new Error('it was not kept whole');
+    let total = 0;
+    for (const file of files) {
+      if (typeof file.name !== 'string' || !plainName(file.name) || file.name.includes('/') ||
+          !(file.bytes instanceof Uint8Array)) {
+        throw new Error('it was not kept whole');
+      }
+      total += file.bytes.length;
+    }
+    if (total > kBookLimitBytes) throw new Error('it is larger than 64 MB');
+    return files;
+  }
+
+  async function openKept(name) {
+    const book = await bookStore.take(name);
+    if (book === null) {
+      say(name + ' is no longer kept in this browser');
+      showKept();
+      return;
+    }
+    try {
+      openBook(unpackBook(name, book.kind === 'zip' ? zipBookFiles(book.data) : keptFolderFiles(book.data)));
+      say('');
+    } catch (error) {
+      say(name + ' cannot be read: ' + error.message);
+    }
+    showKept();
   }
 
   document.getElementById('open-zip').addEventListener('change', (event) => {
@@ -766,17 +877,29 @@
         () => say('The words on the screen could not be copied.'));
     },
     tone(hz, level, rampSeconds) {
-      if (!audio) return;
+      toneOn = true;
+      if (!audio) {
+        toneAsked = { hz: hz, level: level };
+        return;
+      }
+      wakeSpeaker();
       const now = audio.context.currentTime;
       audio.oscillator.frequency.setValueAtTime(hz, now);
       audio.gain.gain.setTargetAtTime(level, now, rampSeconds / 3);
     },
     silence(rampSeconds) {
-      if (!audio) return;
+      toneOn = false;
+      if (!audio) {
+        toneAsked = null;
+        return;
+      }
       audio.gain.gain.setTargetAtTime(0, audio.context.currentTime, rampSeconds / 3);
+      settleSpeaker(kQuietMs);
     },
     beep(hz, seconds) {
       if (!audio) return;
+      wakeSpeaker();
+      settleSpeaker(seconds * 1000 + kQuietMs);
       const now = audio.context.currentTime;
       const beep = audio.context.createOscillator();
       const gain = audio.context.createGain();
@@ -792,7 +915,11 @@
     ended(status) {
       running = false;
       pausedNote.hidden = true;
-      if (audio) audio.gain.gain.value = 0;
+      toneOn = false;
+      if (audio) {
+        audio.gain.gain.value = 0;
+        settleSpeaker(0);
+      }
       saveState();
       say('folio has ended' + (status !== 0 ? ' (status ' + status + ')' : '') +
           ': press a key on the screen to read again, or open another book.');
@@ -881,6 +1008,7 @@
     printErr: (text) => console.warn(text),
     onRuntimeInitialized: async () => {
       restoreState(Module.FS);
+      showKept();
       const given = new URLSearchParams(location.search).get('book');
       if (given === null) {
         lastBook = '/book';

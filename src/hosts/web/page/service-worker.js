@@ -4,7 +4,7 @@
 // is one (so a new build shows at once) and is kept; without one, what was
 // kept answers. Books fetched by ?book= are kept the same way.
 const kCache = 'folio';
-const kPage = ['./', 'index.html', 'page.js', 'page.css', 'fflate.js', 'folio-web.js', 'folio-web.wasm',
+const kPage = ['./', 'index.html', 'page.js', 'book-store.js', 'page.css', 'fflate.js', 'folio-web.js', 'folio-web.wasm',
   'folio-web.data', 'manifest.webmanifest', 'favicon.ico', 'folio.svg', 'folio-256.png'];
 // As the page bounds a book.
 const kKeptLimitBytes = 64 * 1024 * 1024;
