@@ -4,8 +4,8 @@
 # sound device. BUILD names the build folder, configured with
 # -DFOLIO_BENCHMARKS=ON (default build, as scripts/test.sh makes it).
 #
-# The goals: median key to present at most 5 ms; start to first page at
-# most 100 ms.
+# The goals: key to present at most 5 ms, the 95th percentile too; start
+# to first page at most 100 ms.
 set -eu
 build=${BUILD:-build}
 bench="$build/bench/folio_window_latency"

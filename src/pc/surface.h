@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -123,18 +124,24 @@ class Surface {
   void DrawBitmapText(const TextBox& box, std::string_view text);
   void DrawStrokedText(const TextBox& box, std::string_view text);
 
-  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_;  // cleared by Reset
   ScreenWords words_;
   // FloodFill's working space, kept from one fill to the next so that a page
   // of fills does not allocate for each: the pixels that may still join the
-  // region, the region's spans and the seeds still to visit.
+  // region, the region's spans and the seeds still to visit. A copy of the
+  // surface starts with a space of its own. The marks are left uncleared:
+  // a row is marked before it is read, and a fill that stays in a few rows
+  // touches only their memory.
   struct FillSpace {
     struct Span {
       int y;
       int x_from;
       int x_to;
     };
-    std::vector<uint8_t> can_join;
+    FillSpace() = default;
+    FillSpace(const FillSpace& /*other*/) {}
+    FillSpace& operator=(const FillSpace& /*other*/) { return *this; }
+    std::unique_ptr<uint8_t[]> can_join;
     std::vector<Span> region;
     std::vector<std::pair<int, int>> seeds;
   };

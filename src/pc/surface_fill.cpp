@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "pc/surface.h"
@@ -96,8 +97,9 @@ void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
   // A pixel can join the region when it is not of the border colour and is
   // not in the region yet. Rows are marked when the fill first reaches them,
   // so a small region costs little however large the screen.
-  std::vector<uint8_t>& can_join = fill_space_.can_join;
-  can_join.resize(pixels_.size());
+  if (!fill_space_.can_join)
+    fill_space_.can_join = std::make_unique_for_overwrite<uint8_t[]>(pixels_.size());
+  uint8_t* can_join = fill_space_.can_join.get();
   std::array<bool, kScreenHeight> row_marked{};
   auto joinable_row = [&](int y) {
     uint8_t* row = &can_join[static_cast<size_t>(y * kScreenWidth)];

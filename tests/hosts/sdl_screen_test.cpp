@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "pc/fonts.h"
 #include "hosts/window/screen_picture.h"
+#include "pc/fonts.h"
 
 namespace folio {
 namespace {
@@ -97,6 +97,32 @@ TEST_F(SdlScreenPicture, ABlinkOrCursorMoveRedrawsOnlyTheCursorCellsAndMatchesAF
   ScreenPicture fresh;
   fresh.Update(*display, true);
   EXPECT_EQ(picture.Pixels(), fresh.Pixels());
+}
+
+TEST_F(SdlScreenPicture,
+       AGraphicsChangeRedrawsTheRowsBetweenItsFirstAndLastAndMatchesAFreshDrawing) {
+  display->graphics.PutPixel(5, 5, 1);
+  ASSERT_TRUE(picture.Update(*display, false));
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 0, 640, 200}));
+
+  display->graphics.PutPixel(100, 40, 1);
+  display->graphics.PutPixel(639, 42, 1);
+  ASSERT_TRUE(picture.Update(*display, false));
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 40, 640, 3}));
+  display->graphics.PutPixel(5, 5, 0);
+  display->graphics.PutPixel(0, 199, 1);
+  ASSERT_TRUE(picture.Update(*display, false));
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 5, 640, 195})) << "first and last rows";
+  ScreenPicture fresh;
+  fresh.Update(*display, false);
+  EXPECT_EQ(picture.Pixels(), fresh.Pixels());
+
+  display->graphics.SetPalette(4);
+  ASSERT_TRUE(picture.Update(*display, false));
+  EXPECT_EQ(picture.ChangedArea(), (PictureRect{0, 0, 640, 200})) << "every lit pixel recoloured";
+  ScreenPicture recoloured;
+  recoloured.Update(*display, false);
+  EXPECT_EQ(picture.Pixels(), recoloured.Pixels());
 }
 
 TEST_F(SdlScreenPicture, ModeChangesRedrawEvenWhenTheScreensAreUnchanged) {

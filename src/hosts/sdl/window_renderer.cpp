@@ -31,6 +31,16 @@ WindowRenderer::WindowRenderer(SDL_Renderer* renderer, Scaling scaling)
     keeps_window_pixels_ = std::string_view(info.name) == "software";
     largest_texture_ = std::min(info.max_texture_width, info.max_texture_height);
   }
+  // The software renderer copies a texture of another format than the
+  // window's through a picture it makes, converts and frees on every
+  // present. The picture's words are the window's own when the window's
+  // pixels are 32-bit RGB with an unused top byte (as on X11), which reads
+  // them as it reads ARGB with every pixel opaque.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (keeps_window_pixels_ && window != nullptr &&
+      SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+    texture_format_ = SDL_PIXELFORMAT_RGB888;
+  }
 }
 
 void WindowRenderer::Forget() {
@@ -48,7 +58,7 @@ SDL_Texture* WindowRenderer::SourceFor(const ScreenPicture& picture) {
     return source_;
   }
   if (source_ != nullptr) SDL_DestroyTexture(source_);
-  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  source_ = SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING,
                               picture.Width(), picture.Height());
   if (source_ == nullptr) return nullptr;
   source_width_ = picture.Width();
@@ -67,8 +77,8 @@ SDL_Texture* WindowRenderer::EnlargedFor(int source_width, int source_height, in
   }
   if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
   enlarged_stale_ = SDL_Rect{0, 0, source_width, source_height};
-  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                width, height);
+  enlarged_ =
+      SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_TARGET, width, height);
   if (enlarged_ == nullptr) return nullptr;
   enlarged_width_ = width;
   enlarged_height_ = height;
@@ -97,7 +107,8 @@ void WindowRenderer::Draw(const ScreenPicture& picture, bool changed, bool whole
                       width * static_cast<int>(sizeof(uint32_t)));
     MarkStale({0, 0, width, height});
   } else if (changed) {
-    // A blinking cursor changes one cell: only that goes to the texture.
+    // A blinking cursor changes one cell, a page turned a few rows: only
+    // those go to the texture.
     const PictureRect& area = picture.ChangedArea();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_UpdateTexture(source, &rect,
@@ -129,35 +140,47 @@ void WindowRenderer::Draw(const ScreenPicture& picture, bool changed, bool whole
   }
   SDL_Texture* shown = enlarged != nullptr ? enlarged : source;
   const bool same_place = last_target_.has_value() && SDL_RectEquals(&*last_target_, &target);
-  if (keeps_window_pixels_ && same_place && changed && !new_source && !whole_window) {
-    // Drawing into the window's own pixels, which stay from one present to
-    // the next: a blink redraws just the cursor's part of the window.
-    const PictureRect& area = picture.ChangedArea();
-    constexpr int kFilterSpread = 2;  // smoothing reaches into the pixels around
-    const auto left = static_cast<int64_t>(area.x) * fit.width / width;
-    const auto top = static_cast<int64_t>(area.y) * fit.height / height;
-    const auto right = (static_cast<int64_t>(area.x + area.width) * fit.width + width - 1) / width;
-    const auto bottom =
-        (static_cast<int64_t>(area.y + area.height) * fit.height + height - 1) / height;
-    SDL_Rect clip{fit.x + static_cast<int>(left) - kFilterSpread,
-                  fit.y + static_cast<int>(top) - kFilterSpread,
-                  static_cast<int>(right - left) + 2 * kFilterSpread,
-                  static_cast<int>(bottom - top) + 2 * kFilterSpread};
-    SDL_IntersectRect(&clip, &target, &clip);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderCopy(renderer_, shown, nullptr, &target);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    // Black shows only beside the picture: a picture that fills the window
-    // covers all of it.
-    if (target.w != output_width || target.h != output_height) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-    }
-    SDL_RenderCopy(renderer_, shown, nullptr, &target);
+  const bool part_changed =
+      keeps_window_pixels_ && same_place && changed && !new_source && !whole_window;
+  // Black shows only beside the picture: a picture that fills the window
+  // covers all of it, and one in the same place covers what it covered.
+  if (!part_changed && (target.w != output_width || target.h != output_height)) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
   }
+  // Always the whole picture: a part smoothed on its own would be sampled
+  // differently from the whole and show its edges.
+  SDL_RenderCopy(renderer_, shown, nullptr, &target);
   last_target_ = target;
+  if (part_changed && PresentPart(picture.ChangedArea(), width, height, fit)) return;
   SDL_RenderPresent(renderer_);
+}
+
+// The software renderer draws into the window's own pixels, which stay from
+// one present to the next: only the part of the window that the picture's
+// changed area reaches goes to the screen (a page turned or a letter typed
+// changes a few rows; the whole window is megabytes for the display server
+// to copy). False when the window took none of it: the whole window is
+// presented then.
+bool WindowRenderer::PresentPart(const PictureRect& area, int width, int height,
+                                 const PictureRect& fit) {
+  constexpr int kFilterSpread = 2;  // smoothing reaches into the pixels around
+  const auto left = static_cast<int64_t>(area.x) * fit.width / width;
+  const auto top = static_cast<int64_t>(area.y) * fit.height / height;
+  const auto right = (static_cast<int64_t>(area.x + area.width) * fit.width + width - 1) / width;
+  const auto bottom =
+      (static_cast<int64_t>(area.y + area.height) * fit.height + height - 1) / height;
+  SDL_Rect part{fit.x + static_cast<int>(left) - kFilterSpread,
+                fit.y + static_cast<int>(top) - kFilterSpread,
+                static_cast<int>(right - left) + 2 * kFilterSpread,
+                static_cast<int>(bottom - top) + 2 * kFilterSpread};
+  const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (window == nullptr || !SDL_IntersectRect(&part, &target, &part) ||
+      SDL_RenderFlush(renderer_) != 0) {
+    return false;
+  }
+  return SDL_UpdateWindowSurfaceRects(window, &part, 1) == 0;
 }
 
 }  // namespace folio

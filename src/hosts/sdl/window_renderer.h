@@ -31,10 +31,12 @@ class WindowRenderer {
   SDL_Texture* SourceFor(const ScreenPicture& picture);
   SDL_Texture* EnlargedFor(int source_width, int source_height, int scale_x, int scale_y);
   void MarkStale(const SDL_Rect& area);
+  bool PresentPart(const PictureRect& area, int width, int height, const PictureRect& fit);
 
   SDL_Renderer* renderer_;
   Scaling scaling_;
   int largest_texture_ = 0;  // the renderer's limit on a side of a texture, 0 when unknown
+  Uint32 texture_format_ = SDL_PIXELFORMAT_ARGB8888;  // the picture's 0xAARRGGBB words
   SDL_Texture* source_ = nullptr;
   int source_width_ = 0;
   int source_height_ = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pc/fonts.h"
 #include "hosts/window/monitor_colours.h"
+#include "pc/fonts.h"
 
 namespace folio {
 
@@ -28,17 +28,32 @@ bool ScreenPicture::Update(const Display& display, bool cursor_on) {
 }
 
 bool ScreenPicture::UpdateGraphics(const Surface& surface) {
-  const bool same = width_ == kScreenWidth && height_ == kScreenHeight &&
-                    lit_colour_ == surface.LitColour() && graphics_ == surface.Pixels();
-  if (same) return false;
-  graphics_ = surface.Pixels();
+  const std::array<uint8_t, kScreenWidth* kScreenHeight>& now = surface.Pixels();
+  const bool shown =
+      width_ == kScreenWidth && height_ == kScreenHeight && lit_colour_ == surface.LitColour();
+  // Shown in the same colour, only the rows that differ are drawn again: a
+  // page turned or a letter typed changes a few of them.
+  int first = 0;
+  int last = kScreenHeight - 1;
+  if (shown) {
+    const auto row_same = [&](int row) {
+      const std::size_t at = static_cast<std::size_t>(row) * kScreenWidth;
+      return std::equal(now.begin() + at, now.begin() + at + kScreenWidth, graphics_.begin() + at);
+    };
+    while (first < kScreenHeight && row_same(first)) ++first;
+    if (first == kScreenHeight) return false;
+    while (row_same(last)) --last;
+  }
+  const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
+  const std::size_t to = static_cast<std::size_t>(last + 1) * kScreenWidth;
+  std::copy(now.begin() + from, now.begin() + to, graphics_.begin() + from);
   lit_colour_ = surface.LitColour();
   width_ = kScreenWidth;
   height_ = kScreenHeight;
-  changed_ = {0, 0, width_, height_};
+  changed_ = {0, first, width_, last - first + 1};
   pixels_.resize(graphics_.size());
   const uint32_t lit = MonitorColour(monitor_, lit_colour_);
-  std::transform(graphics_.begin(), graphics_.end(), pixels_.begin(),
+  std::transform(graphics_.begin() + from, graphics_.begin() + to, pixels_.begin() + from,
                  [lit](uint8_t pixel) { return pixel != 0 ? lit : kBlack; });
   return true;
 }
