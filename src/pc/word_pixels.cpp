@@ -34,12 +34,12 @@ void WordPixels::DrawRun(std::size_t first, std::size_t count) {
 
 void WordPixels::TakeImage(int left, int top, int width, int height) const {
   if (!On()) return;
-  image_width_ = width;
-  image_height_ = std::min(height, height_);
+  // An image wider than the screen is never put, and keeps no pixels.
+  image_width_ = width > width_ ? 0 : width;
+  image_height_ = width > width_ ? 0 : std::min(height, height_);
   image_owners_.assign(
       static_cast<std::size_t>(image_width_) * static_cast<std::size_t>(image_height_),
       kNoCharacter);
-  if (width > width_) return;  // such an image is never put
   for (int row = 0; row < image_height_; ++row) {
     const int y = top + row;
     if (y < 0 || y >= height_) continue;

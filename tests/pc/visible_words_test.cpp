@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       s.PutImage(100, 100, image, kNormalPut);
                     },
                     {"ONE"}},
+        VisibleCase{"AnImageWiderThanTheScreenPutsNothing",
+                    [](Surface& s) {
+                      DrawWords(s, 0, 0, "ONE");
+                      std::vector<uint8_t> image;
+                      s.GetImage(-1000, 0, 1000, 7, image);
+                      s.PutImage(0, 0, image, kNormalPut);
+                    },
+                    {"ONE"}},
         VisibleCase{"XoredAway",
                     [](Surface& s) {
                       DrawWords(s, 0, 0, "ONE");
