@@ -184,7 +184,7 @@ int FolioMain(int argc, char** argv) {
     if (parsed.options.watch) {
       // The page on screen's first mistake, as folio check finds it, in the
       // title: a blank page is not left to explain itself.
-      watch.emplace(*host, std::cerr, &FirstErrorHint);
+      watch.emplace(*host, std::cerr, FirstErrorHints());
       if (book.files) watch->Follow(book);
     }
     const std::filesystem::path state_folder = StateFolder();

@@ -22,6 +22,8 @@ struct MemoryPc {
   explicit MemoryPc(BookFiles& files) : pc(host, files, printer, PcSetup{}) {
     pc.video.InitGraph(kCgaDriver, kCgaHighResMode);
     pc.display.graphics.ClearDevice();
+    // The words are those the reader sees, not every one drawn.
+    pc.display.graphics.KeepWordPixels();
   }
   HeadlessHost host;
   MemoryPrinter printer;
@@ -33,7 +35,7 @@ RenderedPage Shown(const Pc& pc, int number) {
   RenderedPage picture;
   picture.number = number;
   picture.pixels = pc.display.graphics.Pixels();
-  picture.words = pc.display.graphics.Words().drawn;
+  picture.words = pc.display.graphics.VisibleWords();
   return picture;
 }
 

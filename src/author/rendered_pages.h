@@ -41,7 +41,9 @@ std::optional<std::string> MissingPicture(const BookFiles& files, const std::vec
 struct RenderedPage {
   int number = 0;
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers 0 and 1
-  std::vector<std::string> words;  // the lines its text commands drew, code page 437
+  // The lines its text commands drew, code page 437, as far as they still
+  // show: erased characters blank, lines wholly erased or drawn over left out.
+  std::vector<std::string> words;
 };
 
 // Paints the pictures `wanted` (numbers, each once, in book order) as a

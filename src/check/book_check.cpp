@@ -84,6 +84,12 @@ void Append(Findings& to, Findings from) {
 }  // namespace
 
 Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view bytes) {
+  PaintingRoom room;
+  return CheckBookFile(std::move(name), kind, bytes, room);
+}
+
+Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view bytes,
+                       PaintingRoom& room) {
   BookText text = ReadBookText(std::move(name), bytes);
   Findings findings = std::move(text.findings);
   if (findings.empty() && IsEmpty(text)) {
@@ -98,7 +104,7 @@ Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view byt
   } else {
     const PageKind page_kind = PageKindOf(kind);
     const std::vector<PageSegment> segments = CheckPageScript(text, page_kind, findings);
-    CheckPagePainting(text, page_kind, segments, findings);
+    CheckPagePainting(text, page_kind, segments, findings, room);
   }
   if (findings.size() >= kMostFindingsOfAFile) {
     findings.push_back(WholeFileFinding(text.file, Severity::kError,
@@ -120,6 +126,7 @@ Findings CheckBook(const BookFiles& files) {
   CheckPages(files, findings);
   std::optional<BookText> index;
   const std::vector<std::string> present = files.Names();
+  PaintingRoom room;
   for (const std::string& name : BookFileNames()) {
     std::string bytes;
     const FileReadOutcome read = files.Read(name, bytes);
@@ -142,7 +149,7 @@ Findings CheckBook(const BookFiles& files) {
     // Findings name the file as the book spells it ("HELP" off a floppy).
     const std::string spelt = FindDosName(name, present).value_or(name);
     if (kind == BookFileKind::kIndex) index = ReadBookText(spelt, bytes);
-    Append(findings, CheckBookFile(spelt, kind, bytes));
+    Append(findings, CheckBookFile(spelt, kind, bytes, room));
   }
   CheckIndexEntries(files, index, findings);
   return findings;

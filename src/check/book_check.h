@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check/finding.h"
+#include "check/page_painting_check.h"
 #include "pc/book_files.h"
 
 namespace folio {
@@ -19,5 +20,8 @@ Findings CheckBook(const BookFiles& files);
 // "help", "goto") or as a chart.
 enum class BookFileKind { kPage, kHelp, kIndex, kChart };
 Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view bytes);
+// The same, painting in `room`, which a check of many files makes once.
+Findings CheckBookFile(std::string name, BookFileKind kind, std::string_view bytes,
+                       PaintingRoom& room);
 
 }  // namespace folio

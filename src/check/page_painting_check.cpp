@@ -54,36 +54,45 @@ int CountLit(const MenuBarRows& before, const Surface& after) {
   return lit;
 }
 
-// A screen and a PC that paints on it, with no window, sound or waiting.
-class PaintBench {
- public:
-  PaintBench() : pc_(host_, pieces_, printer_, PcSetup{}) {
+}  // namespace
+
+// A screen and a PC that paints on it, with no window, sound or waiting,
+// and the screen where a fill's reach is tried, kept from one fill to the
+// next so that trying costs no allocation.
+struct PaintingRoom::Bench {
+  Bench() : pc(host, pieces, printer, PcSetup{}) { pc.display.mode = VideoMode::kGraphics; }
+
+  Surface& Screen() { return pc.display.graphics; }
+
+  // A cleared screen and an empty page memory, as a new page has.
+  void Start() {
     Surface& screen = Screen();
-    pc_.display.mode = VideoMode::kGraphics;
     screen.Reset();
     screen.SetFillStyle(kSolidFill, 0);
     screen.SetColor(1);
+    memory = PageMemory{};
   }
-
-  Surface& Screen() { return pc_.display.graphics; }
 
   void Paint(const std::string& script) {
-    pieces_.Put(kPieceName, script);
-    PaintPage(kPieceName, Screen(), pc_.speaker, pieces_, memory_);
+    pieces.Put(kPieceName, script);
+    PaintPage(kPieceName, Screen(), pc.speaker, pieces, memory);
   }
 
- private:
-  HeadlessHost host_;
-  MemoryBookFiles pieces_;
-  MemoryPrinter printer_;
-  Pc pc_;
-  PageMemory memory_;
+  HeadlessHost host;
+  MemoryBookFiles pieces;
+  MemoryPrinter printer;
+  Pc pc;
+  PageMemory memory;
+  Surface probe;
 };
+
+namespace {
 
 class PaintingCheck {
  public:
-  PaintingCheck(const BookText& text, PageKind kind, Findings& findings)
-      : text_(text), kind_(kind), findings_(findings) {
+  PaintingCheck(const BookText& text, PageKind kind, Findings& findings, PaintingRoom::Bench& bench)
+      : text_(text), kind_(kind), findings_(findings), bench_(bench), probe_(bench.probe) {
+    bench_.Start();
     if (kind == PageKind::kIndex) {
       // The index is painted inside the double frame the viewer draws first.
       DrawIndexFrame(bench_.Screen());
@@ -195,21 +204,24 @@ class PaintingCheck {
   const BookText& text_;
   PageKind kind_;
   Findings& findings_;
-  PaintBench bench_;
+  PaintingRoom::Bench& bench_;
   // The rows under the menu bar as the pieces painted so far left them:
   // most pieces leave them alone, which one comparison tells.
   MenuBarRows bar_before_{};
-  // Where a fill's reach is tried, kept from one fill to the next so that
-  // trying costs no allocation.
-  Surface probe_;
+  Surface& probe_;
   bool thick_ = false;
 };
 
 }  // namespace
 
+PaintingRoom::PaintingRoom() : bench_(std::make_unique<Bench>()) {}
+
+PaintingRoom::~PaintingRoom() = default;
+
 void CheckPagePainting(const BookText& text, PageKind kind,
-                       const std::vector<PageSegment>& segments, Findings& findings) {
-  PaintingCheck(text, kind, findings).Run(segments);
+                       const std::vector<PageSegment>& segments, Findings& findings,
+                       PaintingRoom& room) {
+  PaintingCheck(text, kind, findings, room.bench()).Run(segments);
 }
 
 }  // namespace folio

@@ -1,4 +1,7 @@
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "book_format/block_ends.h"
 #include "book_format/text_grid.h"
@@ -62,17 +65,23 @@ void PageInterpreter::RunTextBlock() {
   while (!page_file_.Eof()) {
     page_file_.ReadLine(line_buffer_);
     if (line_buffer_ == kTextBlockEnd) return;
-    bool may_show = false;
-    int16_t x = text_origin_x_;
-    for (const char& c : line_buffer_) {
-      const std::string_view character(&c, 1);
-      may_show = may_show || surface_.TextMayShow(x, y, character);
-      surface_.OutTextXY(x, y, character);
-      x = static_cast<int16_t>(x + kTextGrid);
-    }
     // Only the words of lines that can show are the screen's: with y
     // wrapping, a line far down the block may come back onto it.
-    if (may_show) surface_.Words().AddGridLine(line_buffer_, text_origin_x_, y, kTextGrid);
+    bool may_show = false;
+    int16_t x = text_origin_x_;
+    for (std::size_t column = 0; column < line_buffer_.size() && !may_show; ++column) {
+      may_show = surface_.TextMayShow(x, y, std::string_view(&line_buffer_[column], 1));
+      x = static_cast<int16_t>(x + kTextGrid);
+    }
+    std::optional<std::size_t> kept;
+    if (may_show) kept = surface_.AddGridLine(line_buffer_, text_origin_x_, y, kTextGrid);
+    x = text_origin_x_;
+    for (std::size_t column = 0; column < line_buffer_.size(); ++column) {
+      if (kept) surface_.SetWordPen(*kept, column);
+      surface_.OutTextXY(x, y, std::string_view(&line_buffer_[column], 1));
+      x = static_cast<int16_t>(x + kTextGrid);
+    }
+    surface_.LiftWordPen();
     y = static_cast<int16_t>(y + kTextGrid);
   }
 }

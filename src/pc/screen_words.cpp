@@ -17,10 +17,16 @@ bool KeepUpTo(std::vector<std::string>& drawn, std::size_t most, std::string_vie
 
 void ScreenWords::AddDrawn(std::string_view line) { KeepUpTo(drawn, kMostLines, line); }
 
-void ScreenWords::AddPageLine(std::string_view line) { KeepUpTo(drawn, kMostPageLines, line); }
+std::optional<std::size_t> ScreenWords::AddPageLine(std::string_view line) {
+  if (!KeepUpTo(drawn, kMostPageLines, line)) return std::nullopt;
+  return drawn.size() - 1;
+}
 
-void ScreenWords::AddGridLine(std::string_view line, int16_t x, int16_t y, int16_t pitch) {
-  if (KeepUpTo(drawn, kMostPageLines, line)) grid_lines.push_back({drawn.size() - 1, x, y, pitch});
+std::optional<std::size_t> ScreenWords::AddGridLine(std::string_view line, int16_t x, int16_t y,
+                                                    int16_t pitch) {
+  if (!KeepUpTo(drawn, kMostPageLines, line)) return std::nullopt;
+  grid_lines.push_back({drawn.size() - 1, x, y, pitch});
+  return drawn.size() - 1;
 }
 
 }  // namespace folio

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,11 @@ struct ScreenWords {
   // (or kMostLines are kept).
   void AddDrawn(std::string_view line);
   // The same for a line a page script draws, kept while fewer than
-  // kMostPageLines are.
-  void AddPageLine(std::string_view line);
+  // kMostPageLines are; its place in `drawn` when kept.
+  std::optional<std::size_t> AddPageLine(std::string_view line);
   // The same for a line of a text block, starting at (x, y) on its grid.
-  void AddGridLine(std::string_view line, int16_t x, int16_t y, int16_t pitch);
+  std::optional<std::size_t> AddGridLine(std::string_view line, int16_t x, int16_t y,
+                                         int16_t pitch);
 };
 
 }  // namespace folio

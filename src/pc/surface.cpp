@@ -18,6 +18,7 @@ Surface::Surface() { Reset(); }
 void Surface::Reset() {
   pixels_.fill(0);
   words_.Clear();
+  word_pixels_.Clear();
   colour_ = 1;
   line_style_ = kSolidLine;
   line_pattern_ = 0xFFFF;
@@ -37,6 +38,7 @@ void Surface::Reset() {
 void Surface::ClearDevice() {
   pixels_.fill(0);
   words_.Clear();
+  word_pixels_.Clear();
   x_ = 0;
   y_ = 0;
 }
@@ -67,6 +69,7 @@ void Surface::SetPalette(int colour) {
 void Surface::Plot(int x, int y, int colour) {
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
   pixels_[static_cast<size_t>(y * kScreenWidth + x)] = static_cast<uint8_t>(colour);
+  word_pixels_.Draw(static_cast<size_t>(y * kScreenWidth + x), pen_);
 }
 
 // The two-colour mode keeps one bit a pixel, so a larger colour number
@@ -76,6 +79,39 @@ void Surface::PutPixel(int16_t x, int16_t y, int colour) { Plot(x, y, colour & 1
 int Surface::GetPixel(int16_t x, int16_t y) const {
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;
   return pixels_[static_cast<size_t>(y * kScreenWidth + x)];
+}
+
+std::optional<std::size_t> Surface::AddPageLine(std::string_view line) {
+  if (words_.drawn.size() >= ScreenWords::kMostPageLines) word_pixels_.DropCoveredLines(words_);
+  return words_.AddPageLine(line);
+}
+
+std::optional<std::size_t> Surface::AddGridLine(std::string_view line, int16_t x, int16_t y,
+                                                int16_t pitch) {
+  if (words_.drawn.size() >= ScreenWords::kMostPageLines) word_pixels_.DropCoveredLines(words_);
+  return words_.AddGridLine(line, x, y, pitch);
+}
+
+void Surface::KeepWordPixels() { word_pixels_.TurnOn(kScreenWidth, kScreenHeight); }
+
+void Surface::SetWordPen(std::size_t line, std::size_t column) {
+  word_pen_set_ = true;
+  word_pen_line_ = line;
+  word_pen_column_ = column;
+  // The line is told apart even when none of its characters reaches the
+  // screen.
+  word_pixels_.PenOf(line, column);
+}
+
+void Surface::LiftWordPen() { word_pen_set_ = false; }
+
+uint32_t Surface::CharacterPen(std::size_t index) {
+  if (!word_pen_set_ || !word_pixels_.On()) return WordPixels::kNoCharacter;
+  return word_pixels_.PenOf(word_pen_line_, word_pen_column_ + index);
+}
+
+std::vector<std::string> Surface::VisibleWords() const {
+  return word_pixels_.Showing(words_.drawn, pixels_.data());
 }
 
 }  // namespace folio

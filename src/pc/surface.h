@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "pc/screen_words.h"
+#include "pc/word_pixels.h"
 
 namespace folio {
 
@@ -107,6 +111,25 @@ class Surface {
   ScreenWords& Words() { return words_; }
   const ScreenWords& Words() const { return words_; }
 
+  // Words().AddPageLine and AddGridLine; while words are told apart, the
+  // lines no longer on the screen make room when a page's lines fill what
+  // is kept.
+  std::optional<std::size_t> AddPageLine(std::string_view line);
+  std::optional<std::size_t> AddGridLine(std::string_view line, int16_t x, int16_t y,
+                                         int16_t pitch);
+
+  // From now on each pixel remembers which character of Words().drawn drew
+  // it last, so that VisibleWords can leave out the words later drawing
+  // covered. For export; the viewer never turns it on.
+  void KeepWordPixels();
+  // The text drawn next is line `line` of Words().drawn, its first
+  // character the line's character `column`, until LiftWordPen.
+  void SetWordPen(std::size_t line, std::size_t column);
+  void LiftWordPen();
+  // Words().drawn as the screen now shows it (see WordPixels::Showing);
+  // all of it unless KeepWordPixels was called.
+  std::vector<std::string> VisibleWords() const;
+
  private:
   struct TextBox;
 
@@ -123,9 +146,18 @@ class Surface {
   bool BoxMayShow(const TextBox& box) const;
   void DrawBitmapText(const TextBox& box, std::string_view text);
   void DrawStrokedText(const TextBox& box, std::string_view text);
+  // Plot's pen for character `index` of the text being drawn.
+  uint32_t CharacterPen(std::size_t index);
 
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_;  // cleared by Reset
   ScreenWords words_;
+  WordPixels word_pixels_;
+  // The line and first column of the text drawn with SetWordPen, and the
+  // pen Plot draws with: that of the character being drawn, else none.
+  bool word_pen_set_ = false;
+  std::size_t word_pen_line_ = 0;
+  std::size_t word_pen_column_ = 0;
+  uint32_t pen_ = WordPixels::kNoCharacter;
   // FloodFill's working space, kept from one fill to the next so that a page
   // of fills does not allocate for each: the pixels that may still join the
   // region, the region's spans and the seeds still to visit. A copy of the

@@ -63,6 +63,8 @@ void Surface::FillSpan(int y, int x_from, int x_to) {
   const uint8_t bits =
       kFillPatterns[static_cast<size_t>(fill_pattern_)][static_cast<size_t>(y & 7)];
   uint8_t* row = &pixels_[static_cast<size_t>(y * kScreenWidth)];
+  word_pixels_.DrawRun(static_cast<size_t>(y * kScreenWidth + x_from),
+                       static_cast<size_t>(x_to - x_from + 1));
   if (bits == 0x00 || (bits == 0xFF && fill_colour_ == 1) || fill_colour_ == 0) {
     const uint8_t colour = (bits == 0xFF && fill_colour_ == 1) ? 1 : 0;
     std::fill(row + x_from, row + x_to + 1, colour);

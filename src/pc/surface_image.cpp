@@ -65,6 +65,7 @@ void Surface::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
   const ImageShape shape = ShapeOf(x1, y1, x2, y2);
   const int left = std::min(x1, x2);
   const int top = std::min(y1, y2);
+  word_pixels_.TakeImage(left, top, shape.width, shape.height);
   buffer.assign(shape.Size(), 0);
   buffer[0] = static_cast<uint8_t>((shape.width - 1) & 0xFF);
   buffer[1] = static_cast<uint8_t>((shape.width - 1) >> 8);
@@ -110,6 +111,7 @@ void Surface::PutImage(int16_t x, int16_t y, const std::vector<uint8_t>& buffer,
     }
     uint8_t* out = &pixels_[static_cast<size_t>((y + row) * kScreenWidth + x)];
     const int width = shape.width;
+    word_pixels_.PutImageRow(op, x, y + row, row, width, shape.height, bits.data());
     switch (op) {
       case 0:  // copy
         std::copy(bits.begin(), bits.begin() + width, out);

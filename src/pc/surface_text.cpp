@@ -145,6 +145,7 @@ void Surface::DrawBitmapText(const TextBox& box, std::string_view text) {
     const int cell_y = box.ScreenY(cell_along, 0);
     if (!box.vertical && (cell_x >= kScreenWidth || cell_x + cell <= 0)) continue;
     if (box.vertical && (cell_y < 0 || cell_y - cell >= kScreenHeight)) continue;
+    pen_ = CharacterPen(i);
     const Glyph8& glyph = Vga8Glyph(static_cast<uint8_t>(text[i]));
     for (int row = 0; row < 8; ++row) {
       const uint8_t bits = glyph[static_cast<size_t>(row)];
@@ -161,6 +162,7 @@ void Surface::DrawBitmapText(const TextBox& box, std::string_view text) {
       }
     }
   }
+  pen_ = WordPixels::kNoCharacter;
 }
 
 // The strokes are drawn one pixel wide whatever the line thickness, in the
@@ -168,8 +170,9 @@ void Surface::DrawBitmapText(const TextBox& box, std::string_view text) {
 void Surface::DrawStrokedText(const TextBox& box, std::string_view text) {
   const StrokeScale scale(text_size_);
   int origin_units = 0;
-  for (char c : text) {
-    const uint8_t character = static_cast<uint8_t>(c);
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    pen_ = CharacterPen(index);
+    const uint8_t character = static_cast<uint8_t>(text[index]);
     const StrokeGlyph* glyph = TriplexGlyph(character);
     if (glyph != nullptr) {
       bool pen_down = false;
@@ -193,6 +196,7 @@ void Surface::DrawStrokedText(const TextBox& box, std::string_view text) {
     origin_units += StrokeAdvance(character);
     if (origin_units > (1 << 20)) break;  // far beyond any screen
   }
+  pen_ = WordPixels::kNoCharacter;
 }
 
 // The bitmap font lights nothing outside the box. A stroke point's

@@ -467,6 +467,64 @@ TEST(Export, ABookThatLacksPagesOrChartsIsRefusedUnlessPartial) {
   EXPECT_FALSE(work.Exists("html"));
 }
 
+// The words of a page are those the reader sees when it is done: a word a
+// cleared box covers is gone, the rest of its line stays; a word or a big
+// title drawn twice in one place is there once; a word moved with KV is
+// still there; a word crossed by a line still shows; a word a fill of its
+// own colour floods around is gone.
+TEST(Export, TheWordsAreThoseThePageShowsWhenDone) {
+  TempDir work;
+  WriteBook(work / "book");
+  work.Write("book/3", Dos("te   10/10\n"
+                           "KEPT ERASED\n"
+                           "~\n"
+                           "KB 55/10/108/17\n"
+                           "KY\n"
+                           "te   10/30\n"
+                           "TWICE\n"
+                           "~\n"
+                           "te   10/30\n"
+                           "TWICE\n"
+                           "~\n"
+                           "bi 2C 320/60\n"
+                           "TITLE\n"
+                           "bi 2C 320/60\n"
+                           "TITLE\n"
+                           "te   10/100\n"
+                           "MOVED\n"
+                           "~\n"
+                           "KV 10/100/54/107/300/150\n"
+                           "te   10/120\n"
+                           "CROSSED\n"
+                           "~\n"
+                           "lines\n"
+                           "0/123/639/123\n"
+                           "\n"
+                           "te   10/140\n"
+                           "FILL\n"
+                           "~\n"
+                           "rectangle 0/138/200/149\n"
+                           "choose fill: 1\n"
+                           "flood 5/143\n"));
+  const RunResult run =
+      RunFolio({"export", "book", "--pdf", "book.pdf", "--html", "html", "3"}, work.Path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadHtmlFolder(work / "html")["3.html"]["pre"], "KEPT\nTWICE\nTITLE\nMOVED\nCROSSED");
+  const RunResult pdf =
+      RunProgram({"pdftotext", "-f", "1", "-l", "1", "book.pdf", "-"}, work.Path());
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  const auto count = [&](const std::string& word) {
+    std::size_t found = 0;
+    for (std::size_t at = pdf.out.find(word); at != std::string::npos;
+         at = pdf.out.find(word, at + 1))
+      ++found;
+    return found;
+  };
+  for (const char* word : {"KEPT", "TWICE", "TITLE", "MOVED", "CROSSED"})
+    EXPECT_EQ(count(word), 1u) << word << " in\n" << pdf.out;
+  for (const char* word : {"ERASED", "FILL"}) EXPECT_EQ(count(word), 0u) << word;
+}
+
 // Every page of the PDF is a letter page, the tall charts and pages scaled
 // to fit it; the outline holds only what the index page lists.
 TEST_F(ExportOfSampleBook, EveryPdfPageIsLetterAndTheOutlineIsTheIndexs) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 #include "pc/screen_words.h"
@@ -73,9 +74,12 @@ TEST_F(LongPageTest, ExportKeepsTheWordsOfABoundedNumberOfRows) {
   ASSERT_NE(pre, std::string::npos);
   ASSERT_NE(end, std::string::npos);
   const std::string words = html.substr(pre, end - pre);
-  EXPECT_TRUE(words.starts_with("<pre>\n0\n1\n2\n3\n")) << words.substr(0, 40);
+  // The rows the picture still shows when the page is done, each a digit:
+  // rows the wrap brought back drew over the first ones, and rows drawn
+  // after the first kMostPageLines took the place of rows they covered.
+  EXPECT_TRUE(std::regex_match(words, std::regex("<pre>(\n[0-9])+"))) << words.substr(0, 40);
   const auto rows = std::count(words.begin(), words.end(), '\n');
-  EXPECT_GT(rows, 100);  // rows the wrap brings back are shown, and kept
+  EXPECT_GT(rows, 100);  // rows the wrap brings back partly over others
   EXPECT_LE(rows, static_cast<long>(ScreenWords::kMostPageLines) + 1);
 }
 
