@@ -259,31 +259,29 @@ struct KeyCase {
   const char* target;  // its link; empty: none
 };
 
-class ExportKeys : public ExportOfTestBook, public ::testing::WithParamInterface<KeyCase> {};
-
 // The links the viewer's keys follow: Down/N the next page, Up/B the one
 // before, G the index, H help; Esc leaves a chart for the index.
-TEST_P(ExportKeys, LeadWhereTheViewerGoes) {
-  const nlohmann::json& keys = exported_->HtmlFile(GetParam().file)["keys"];
-  if (std::string(GetParam().target).empty()) {
-    EXPECT_FALSE(keys.contains(GetParam().key)) << keys;
-  } else {
-    EXPECT_EQ(keys.value(GetParam().key, ""), GetParam().target) << keys;
+TEST_F(ExportOfTestBook, KeysLeadWhereTheViewerGoes) {
+  for (const KeyCase& link : {
+           KeyCase{"next_from_the_first_page", "0.html", "next", "1.html"},
+           KeyCase{"no_back_from_the_first_page", "0.html", "prev", ""},
+           KeyCase{"back_from_a_page", "12.html", "prev", "11.html"},
+           KeyCase{"next_from_a_page", "12.html", "next", "13.html"},
+           KeyCase{"no_next_from_the_last_page", "77.html", "next", ""},
+           KeyCase{"index_from_a_page", "40.html", "index", "index.html"},
+           KeyCase{"help_from_a_page", "40.html", "help", "help.html"},
+           KeyCase{"a_chart_leaves_for_the_index", "spokes.html", "leave", "index.html"},
+           KeyCase{"help_from_the_index", "index.html", "help", "help.html"},
+       }) {
+    SCOPED_TRACE(link.name);
+    const nlohmann::json& keys = exported_->HtmlFile(link.file)["keys"];
+    if (std::string(link.target).empty()) {
+      EXPECT_FALSE(keys.contains(link.key)) << keys;
+    } else {
+      EXPECT_EQ(keys.value(link.key, ""), link.target) << keys;
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Links, ExportKeys,
-    ::testing::Values(KeyCase{"next_from_the_first_page", "0.html", "next", "1.html"},
-                      KeyCase{"no_back_from_the_first_page", "0.html", "prev", ""},
-                      KeyCase{"back_from_a_page", "12.html", "prev", "11.html"},
-                      KeyCase{"next_from_a_page", "12.html", "next", "13.html"},
-                      KeyCase{"no_next_from_the_last_page", "77.html", "next", ""},
-                      KeyCase{"index_from_a_page", "40.html", "index", "index.html"},
-                      KeyCase{"help_from_a_page", "40.html", "help", "help.html"},
-                      KeyCase{"a_chart_leaves_for_the_index", "spokes.html", "leave", "index.html"},
-                      KeyCase{"help_from_the_index", "index.html", "help", "help.html"}),
-    NameField{});
 
 TEST_F(ExportOfTestBook, TheScriptMapsTheViewersKeys) {
   const std::string page = ReadFileBytes(exported_->Html() / "12.html");
@@ -382,51 +380,47 @@ TEST_F(ExportOfSampleBook, ThePdfAndTheWebPagesHoldTheSameWords) {
 }
 
 struct ChapterCase {
-  const char* name;
   const char* title;  // as the outline shows it
   int pdf_page;       // from 1
   const char* words;  // of the entry's line on the index page
   const char* file;   // where that line links to on the web page
 };
 
-class ExportChapters : public ExportOfSampleBook,
-                       public ::testing::WithParamInterface<ChapterCase> {};
-
-// pdftohtml's XML shows the outline's items and the links of the text.
-TEST_P(ExportChapters, AreInTheOutlineAndLinkedFromTheIndex) {
+// pdftohtml's XML shows the outline's items and the links of the text. One
+// test for the table: each case of its own would export the book again.
+TEST_F(ExportOfSampleBook, ChaptersAreInTheOutlineAndLinkedFromTheIndex) {
   const std::string xml = ToolOutput("pdftohtml -xml -i -stdout " + Quoted(exported_->Pdf()));
-  const std::string item =
-      "<item page=\"" + std::to_string(GetParam().pdf_page) + "\">" + GetParam().title + "</item>";
-  EXPECT_NE(xml.find(item), std::string::npos) << item;
-  // Only the entries are links.
-  if (std::string(GetParam().words).empty()) return;
-  const std::string link = "#" + std::to_string(GetParam().pdf_page) + "\">" + GetParam().words;
-  EXPECT_NE(xml.find(link), std::string::npos) << link;
+  for (const ChapterCase& chapter : {
+           ChapterCase{"1. Welcome", 1, " 1  Welcome", "0.html"},
+           ChapterCase{"2. Anatomy of a book", 6, " 2  Anatomy", "5.html"},
+           ChapterCase{"5. Pictures", 27, " 5  Pictures", "26.html"},
+           ChapterCase{"6. How a picture grows", 27, " 6  How a", "26.html"},
+           ChapterCase{"13. Publishing checklist", 56, "13  Publishing", "55.html"},
+           ChapterCase{"14. Chart of commands (text)", 80, "14  Chart", "parts.html"},
+           ChapterCase{"15. Chart of keys (text)", 81, "15  Chart", "spokes.html"},
+           ChapterCase{"16. Reference cards", 59, "16  Reference", "58.html"},
+           ChapterCase{"Index", 79, "", ""},
+           ChapterCase{"Help", 82, "", ""},
+       }) {
+    SCOPED_TRACE(chapter.title);
+    const std::string item =
+        "<item page=\"" + std::to_string(chapter.pdf_page) + "\">" + chapter.title + "</item>";
+    EXPECT_NE(xml.find(item), std::string::npos) << item;
+    // Only the entries are links.
+    if (std::string(chapter.words).empty()) continue;
+    const std::string link = "#" + std::to_string(chapter.pdf_page) + "\">" + chapter.words;
+    EXPECT_NE(xml.find(link), std::string::npos) << link;
 
-  bool linked = false;
-  for (const auto& pre_link : exported_->HtmlFile("index.html")["pre_links"]) {
-    const std::string text = pre_link[1];
-    if (text.find(GetParam().words) == std::string::npos) continue;
-    EXPECT_EQ(pre_link[0], GetParam().file) << text;
-    linked = true;
+    bool linked = false;
+    for (const auto& pre_link : exported_->HtmlFile("index.html")["pre_links"]) {
+      const std::string text = pre_link[1];
+      if (text.find(chapter.words) == std::string::npos) continue;
+      EXPECT_EQ(pre_link[0], chapter.file) << text;
+      linked = true;
+    }
+    EXPECT_TRUE(linked) << chapter.words;
   }
-  EXPECT_TRUE(linked) << GetParam().words;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Index, ExportChapters,
-    ::testing::Values(
-        ChapterCase{"welcome", "1. Welcome", 1, " 1  Welcome", "0.html"},
-        ChapterCase{"anatomy", "2. Anatomy of a book", 6, " 2  Anatomy", "5.html"},
-        ChapterCase{"pictures", "5. Pictures", 27, " 5  Pictures", "26.html"},
-        ChapterCase{"growing_picture", "6. How a picture grows", 27, " 6  How a", "26.html"},
-        ChapterCase{"checklist", "13. Publishing checklist", 56, "13  Publishing", "55.html"},
-        ChapterCase{"chart_of_commands", "14. Chart of commands (text)", 80, "14  Chart",
-                    "parts.html"},
-        ChapterCase{"chart_of_keys", "15. Chart of keys (text)", 81, "15  Chart", "spokes.html"},
-        ChapterCase{"cards", "16. Reference cards", 59, "16  Reference", "58.html"},
-        ChapterCase{"index", "Index", 79, "", ""}, ChapterCase{"help", "Help", 82, "", ""}),
-    NameField{});
 
 TEST(Export, ABookWithoutAChartOrAPageLeavesThemOutAndUnlinked) {
   TempDir work;
@@ -581,45 +575,40 @@ TEST(Export, OnlyThePagesNamed) {
 }
 
 struct BrowserKeyCase {
-  const char* name;
   const char* file;
   const char* key;      // KeyboardEvent.key
   const char* heading;  // of the page the browser shows then
 };
 
-class ExportKeysInABrowser : public ExportOfTestBook,
-                             public ::testing::WithParamInterface<BrowserKeyCase> {};
-
 // A headless browser presses the key on a copy of the page and shows where it
 // went.
-TEST_P(ExportKeysInABrowser, GoWhereTheViewerGoes) {
+TEST_F(ExportOfTestBook, KeysInABrowserGoWhereTheViewerGoes) {
   ASSERT_TRUE(OnPath("chromium"))
       << "chromium is not installed: scripts/install-deps.sh installs it";
   TempDir copy;
   fs::copy(exported_->Html(), copy.Path(), fs::copy_options::recursive);
-  std::string page = ReadFileBytes(copy / GetParam().file);
-  const std::string press = std::string("<script>document.dispatchEvent(new KeyboardEvent(") +
-                            "'keydown',{key:'" + GetParam().key + "'}))</script></body>";
-  page.replace(page.find("</body>"), 7, press);
-  copy.Write("pressed.html", page);
-  const RunResult run =
-      RunProgram({"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
-                  "--virtual-time-budget=3000", "file://" + (copy / "pressed.html").string()});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find(std::string("<h1>") + GetParam().heading + "</h1>"), std::string::npos)
-      << GetParam().key << " on " << GetParam().file;
+  for (const BrowserKeyCase& press : {
+           BrowserKeyCase{"5.html", "ArrowDown", "Page 6"},
+           BrowserKeyCase{"5.html", "ArrowUp", "Page 4"},
+           BrowserKeyCase{"5.html", "b", "Page 4"},
+           BrowserKeyCase{"5.html", "g", "Index"},
+           BrowserKeyCase{"5.html", "F1", "Help"},
+           BrowserKeyCase{"5.html", "ArrowRight", "Page 5"},
+           BrowserKeyCase{"parts.html", "Escape", "Index"},
+       }) {
+    SCOPED_TRACE(std::string(press.key) + " on " + press.file);
+    std::string page = ReadFileBytes(exported_->Html() / press.file);
+    const std::string script = std::string("<script>document.dispatchEvent(new KeyboardEvent(") +
+                               "'keydown',{key:'" + press.key + "'}))</script></body>";
+    page.replace(page.find("</body>"), 7, script);
+    copy.Write("pressed.html", page);
+    const RunResult run =
+        RunProgram({"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
+                    "--virtual-time-budget=3000", "file://" + (copy / "pressed.html").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string("<h1>") + press.heading + "</h1>"), std::string::npos);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ExportKeysInABrowser,
-    ::testing::Values(BrowserKeyCase{"down_is_next", "5.html", "ArrowDown", "Page 6"},
-                      BrowserKeyCase{"up_is_back", "5.html", "ArrowUp", "Page 4"},
-                      BrowserKeyCase{"b_is_back", "5.html", "b", "Page 4"},
-                      BrowserKeyCase{"g_is_the_index", "5.html", "g", "Index"},
-                      BrowserKeyCase{"f1_is_help", "5.html", "F1", "Help"},
-                      BrowserKeyCase{"right_moves_no_page", "5.html", "ArrowRight", "Page 5"},
-                      BrowserKeyCase{"esc_leaves_a_chart", "parts.html", "Escape", "Index"}),
-    NameField{});
 
 struct ErrorCase {
   const char* name;
