@@ -16,34 +16,36 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFOLIO_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 
-# The sanitizer build, at -O1 with assertions kept: fast enough for the
-# fuzzers, close enough to the source for the sanitizers' reports. It is made
-# at the lowest priority while the Release build's tests run, in the time
-# they spend waiting on timers, windows and the browser; the tests keep the
-# processors whenever they want them.
+# The web build and the sanitizer build (at -O1 with assertions kept: fast
+# enough for the fuzzers, close enough to the source for the sanitizers'
+# reports) are made at the lowest priority while the Release build's tests
+# run, in the time those spend waiting on timers, windows and the browser;
+# the tests keep the processors whenever they want them. A web build that
+# cannot be made here is the browser test's to report.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
   -DCMAKE_CXX_COMPILER=clang++ -DFOLIO_SANITIZE=ON -DFOLIO_FUZZ=ON >/dev/null
-setsid nice -n 19 cmake --build build-asan -j"$jobs" >build-asan/build.log 2>&1 &
-asan_build=$!
-# Whatever ends the script, the build in the background ends with it: it
-# leads a process group of its own, compilers and all.
-trap 'kill -- "-$asan_build" 2>/dev/null || true' EXIT
+setsid nice -n 19 bash -c "{ scripts/web.sh || true; } && cmake --build build-asan -j$jobs" \
+  >build-asan/background.log 2>&1 &
+background=$!
+# Whatever ends the script, the builds in the background end with it: they
+# lead a process group of their own, compilers and all.
+trap 'kill -- "-$background" 2>/dev/null || true' EXIT
 
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+if ! wait "$background"; then
+  tail -n 80 build-asan/background.log >&2
+  echo "scripts/test.sh: the sanitizer build failed (build-asan/background.log)" >&2
+  exit 1
+fi
+trap - EXIT
 
 # The web build, driven in a real browser (skipped, saying so, where
 # chromium or Emscripten cannot be installed).
 scripts/web-test.sh
 
 # Exec to the first picture in a window, beside an empty SDL window's start:
-# figures for the log, nothing asserted on them. Taken once the sanitizer
-# build no longer competes for the processors.
-if ! wait "$asan_build"; then
-  tail -n 80 build-asan/build.log >&2
-  echo "scripts/test.sh: the sanitizer build failed (build-asan/build.log)" >&2
-  exit 1
-fi
-trap - EXIT
+# figures for the log, nothing asserted on them.
 bench/start_latency.sh
 
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
