@@ -99,8 +99,9 @@ void Surface::FloodFill(int16_t seed_x, int16_t seed_y, int border) {
   // A pixel can join the region when it is not of the border colour and is
   // not in the region yet. Rows are marked when the fill first reaches them,
   // so a small region costs little however large the screen.
-  if (!fill_space_.can_join)
-    fill_space_.can_join = std::make_unique_for_overwrite<uint8_t[]>(pixels_.size());
+  // Left uncleared, as make_unique_for_overwrite would, which the web
+  // build's C++ library lacks.
+  if (!fill_space_.can_join) fill_space_.can_join.reset(new uint8_t[pixels_.size()]);
   uint8_t* can_join = fill_space_.can_join.get();
   std::array<bool, kScreenHeight> row_marked{};
   auto joinable_row = [&](int y) {
