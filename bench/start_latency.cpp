@@ -34,7 +34,15 @@
 #include <string>
 #include <vector>
 
+#include "timed_commands.h"
+
 namespace {
+
+using folio::bench::Command;
+using folio::bench::Median;
+using folio::bench::ParseCommand;
+using folio::bench::Report;
+using folio::bench::StartCommand;
 
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
@@ -42,26 +50,8 @@ using Ms = std::chrono::duration<double, std::milli>;
 // A start that shows nothing for this long is counted as failed.
 constexpr std::chrono::seconds kPatience{10};
 
-struct Command {
-  std::string name;
-  std::vector<std::string> arguments;
-  std::vector<double> ms;
-  int failures = 0;
-};
-
 // Windows that vanish while they are looked at are no error here.
 int IgnoreXError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
-
-std::optional<Command> ParseCommand(const std::string& text) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos || equals == 0) return std::nullopt;
-  Command command;
-  command.name = text.substr(0, equals);
-  std::istringstream words(text.substr(equals + 1));
-  for (std::string word; words >> word;) command.arguments.push_back(word);
-  if (command.arguments.empty()) return std::nullopt;
-  return command;
-}
 
 // Whether the window shows any pixel that is not black.
 bool ShowsLitPixel(Display* display, Window window) {
@@ -97,23 +87,6 @@ bool WaitForX(Display* display, int pidfd, Clock::time_point deadline) {
   return (fds[1].revents & POLLIN) != 0;
 }
 
-pid_t Start(const Command& command) {
-  std::vector<char*> argv;
-  for (const std::string& argument : command.arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    // What the program says on standard output is not the measure.
-    std::freopen("/dev/null", "w", stdout);
-    execvp(argv[0], argv.data());
-    std::perror(argv[0]);
-    _exit(127);
-  }
-  return child;
-}
-
 // Ends the child and waits for it, killing it if it does not end in time.
 void End(pid_t child, int pidfd) {
   kill(child, SIGTERM);
@@ -127,7 +100,7 @@ void End(pid_t child, int pidfd) {
 // One start: the time from fork to the first lit picture, or none.
 std::optional<Ms> MeasureOnce(Display* display, int damage_event, const Command& command) {
   const Clock::time_point started = Clock::now();
-  const pid_t child = Start(command);
+  const pid_t child = StartCommand(command);
   if (child < 0) return std::nullopt;
   // glibc's pidfd_open is declared without C linkage for C++.
   const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
@@ -167,27 +140,6 @@ std::optional<Ms> MeasureOnce(Display* display, int damage_event, const Command&
     XNextEvent(display, &event);
   }
   return shown;
-}
-
-void Report(const Command& command, double first_median) {
-  std::vector<double> ms = command.ms;
-  if (ms.empty()) {
-    std::printf("%-16s no picture in %d starts\n", command.name.c_str(), command.failures);
-    return;
-  }
-  std::sort(ms.begin(), ms.end());
-  const double median = ms[ms.size() / 2];
-  std::printf("%-16s n=%zu  median %6.1f ms  max %6.1f ms  min %6.1f ms  median/first %.2f",
-              command.name.c_str(), ms.size(), median, ms.back(), ms.front(),
-              first_median > 0 ? median / first_median : 0.0);
-  if (command.failures > 0) std::printf("  (%d starts showed nothing)", command.failures);
-  std::printf("\n");
-}
-
-double Median(std::vector<double> ms) {
-  if (ms.empty()) return 0;
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
 }
 
 }  // namespace
@@ -237,7 +189,7 @@ int main(int argc, char** argv) {
     }
   }
   const double first_median = Median(commands.front().ms);
-  for (const Command& command : commands) Report(command, first_median);
+  for (const Command& command : commands) Report(command, first_median, "starts");
   XCloseDisplay(display);
   const bool all_shown = std::all_of(commands.begin(), commands.end(),
                                      [](const Command& command) { return command.failures == 0; });

@@ -37,7 +37,15 @@
 #include <string>
 #include <vector>
 
+#include "timed_commands.h"
+
 namespace {
+
+using folio::bench::Command;
+using folio::bench::Median;
+using folio::bench::ParseCommand;
+using folio::bench::Report;
+using folio::bench::StartCommand;
 
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
@@ -47,25 +55,7 @@ constexpr std::chrono::seconds kPatience{5};
 // The window is taken to be done drawing when it has drawn nothing for this long.
 constexpr std::chrono::milliseconds kQuiet{300};
 
-struct Command {
-  std::string name;
-  std::vector<std::string> arguments;
-  std::vector<double> ms;
-  int failures = 0;
-};
-
 int IgnoreXError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
-
-std::optional<Command> ParseCommand(const std::string& text) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos || equals == 0) return std::nullopt;
-  Command command;
-  command.name = text.substr(0, equals);
-  std::istringstream words(text.substr(equals + 1));
-  for (std::string word; words >> word;) command.arguments.push_back(word);
-  if (command.arguments.empty()) return std::nullopt;
-  return command;
-}
 
 // The window's pixels, empty when it cannot be read (not mapped yet).
 std::vector<unsigned long> Picture(Display* display, Window window) {
@@ -178,22 +168,6 @@ std::string ReadWhole(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-pid_t Start(const Command& command) {
-  std::vector<char*> argv;
-  for (const std::string& argument : command.arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    execvp(argv[0], argv.data());
-    std::perror(argv[0]);
-    _exit(127);
-  }
-  return child;
-}
-
 void End(Display* display, pid_t child) {
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
@@ -208,7 +182,7 @@ void End(Display* display, pid_t child) {
 void MeasureRun(Display* display, int damage_event, Command& command, const std::string& page,
                 int saves) {
   const std::string original = ReadWhole(page);
-  const pid_t child = Start(command);
+  const pid_t child = StartCommand(command);
   if (child < 0) {
     command.failures += saves;
     return;
@@ -233,26 +207,6 @@ void MeasureRun(Display* display, int damage_event, Command& command, const std:
   }
   End(display, child);
   WriteWhole(page, original);
-}
-
-double Median(std::vector<double> ms) {
-  if (ms.empty()) return 0;
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
-void Report(const Command& command, double first_median) {
-  std::vector<double> ms = command.ms;
-  if (ms.empty()) {
-    std::printf("%-16s no picture in %d saves\n", command.name.c_str(), command.failures);
-    return;
-  }
-  std::sort(ms.begin(), ms.end());
-  std::printf("%-16s n=%zu  median %6.1f ms  max %6.1f ms  min %6.1f ms  median/first %.2f",
-              command.name.c_str(), ms.size(), Median(ms), ms.back(), ms.front(),
-              first_median > 0 ? Median(ms) / first_median : 0.0);
-  if (command.failures > 0) std::printf("  (%d saves showed nothing)", command.failures);
-  std::printf("\n");
 }
 
 constexpr const char* kUsage =
@@ -302,7 +256,7 @@ int main(int argc, char** argv) {
     for (Command& command : commands) MeasureRun(display, damage_event, command, page, saves);
   }
   const double first_median = Median(commands.front().ms);
-  for (const Command& command : commands) Report(command, first_median);
+  for (const Command& command : commands) Report(command, first_median, "saves");
   XCloseDisplay(display);
   const bool all_shown = std::all_of(commands.begin(), commands.end(),
                                      [](const Command& command) { return command.failures == 0; });
