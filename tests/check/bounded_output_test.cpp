@@ -21,12 +21,7 @@ namespace {
 using testing::FindingsCounted;
 using testing::Listed;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::TextLines;
 
 // The code points of UTF-8 text, each as its bytes: "…" is one.
 std::vector<std::string> Characters(const std::string& text) {
@@ -71,7 +66,7 @@ class SourceCutTest : public ::testing::TestWithParam<CutCase> {};
 TEST_P(SourceCutTest, TheCaretStaysUnderTheColumnsCharacter) {
   const CutCase& test = GetParam();
   const Finding finding = FindingAt(test.length, test.column);
-  const std::vector<std::string> text = Lines(FindingAsText(finding, ""));
+  const std::vector<std::string> text = TextLines(FindingAsText(finding, ""));
   ASSERT_EQ(text.size(), 3u);
   const std::vector<std::string> shown = Characters(text[1]);
   const std::string& caret = text[2];
@@ -139,7 +134,7 @@ TEST(BoundedOutputTest, AFindingKeepsOnlyThePartOfALongLineAroundItsColumn) {
     const std::size_t column = static_cast<std::size_t>(finding.column);
     EXPECT_GT(column, finding.source_cut_before);
     EXPECT_LE(column, finding.source_cut_before + kSourceWidth + 1);
-    for (const std::string& shown : Lines(FindingAsText(finding, "")))
+    for (const std::string& shown : TextLines(FindingAsText(finding, "")))
       EXPECT_LT(shown.size(), 400u) << shown.substr(0, 400);
   }
   EXPECT_GE(on_the_long_line, 3) << Listed(findings);
@@ -213,7 +208,7 @@ TEST(BoundedOutputTest, FolioCheckEchoesALongLineCutAroundTheColumn) {
 
   const testing::RunResult text = testing::RunFolio({"check", (dir / "b").string()});
   EXPECT_EQ(text.status, 0) << text.err;
-  const std::vector<std::string> lines = Lines(text.out);
+  const std::vector<std::string> lines = TextLines(text.out);
   ASSERT_GE(lines.size(), 3u);
   for (const std::string& shown : lines) EXPECT_LT(shown.size(), 400u) << shown.substr(0, 400);
   const std::string tab_at = ":2:" + std::to_string((5 << 20) + 1) + ": warning: a tab";
@@ -235,7 +230,7 @@ TEST(BoundedOutputTest, FolioCheckEchoesALongLineCutAroundTheColumn) {
       testing::RunFolio({"check", "--format", "json", (dir / "b").string()});
   EXPECT_EQ(json.status, 0) << json.err;
   bool tab_found = false;
-  for (const std::string& one : Lines(json.out)) {
+  for (const std::string& one : TextLines(json.out)) {
     EXPECT_LT(one.size(), 1000u) << one.substr(0, 1000);
     const nlohmann::json finding = nlohmann::json::parse(one);
     if (finding.at("column") != (5 << 20) + 1) continue;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_support.h"
 #include "support/folio_test_support.h"
 
 namespace folio {
@@ -17,12 +18,7 @@ namespace {
 using testing::RunFolio;
 using testing::TempDir;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::TextLines;
 
 std::vector<std::string> Entries(const std::filesystem::path& dir) {
   std::vector<std::string> names;
@@ -88,7 +84,7 @@ TEST(CheckCommandTest, JsonGivesOneObjectAFinding) {
   const auto result = RunFolio({"check", "--format", "json", book.string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "");
-  const std::vector<std::string> lines = Lines(result.out);
+  const std::vector<std::string> lines = TextLines(result.out);
   ASSERT_EQ(lines.size(), 4u) << result.out;  // page 7, its index entry, two on page 3
   std::vector<std::string> places;
   for (const std::string& line : lines) {
@@ -267,7 +263,7 @@ TEST(NewBookTest, ItsChartRowsDiffer) {
   const auto book = NewBook(dir);
   for (const char* chart : {"parts", "spokes"}) {
     std::vector<std::string> items;
-    for (const std::string& line : Lines(testing::ReadFileBytes(book / chart))) {
+    for (const std::string& line : TextLines(testing::ReadFileBytes(book / chart))) {
       if (line.find("Item ") != std::string::npos && line.find("...") != std::string::npos)
         items.push_back(line);
     }

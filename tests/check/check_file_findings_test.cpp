@@ -29,17 +29,8 @@ struct FileCase {
   const char* words;
 };
 
-std::string Crlf(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (const std::string_view line : lines) text += std::string(line) + "\r\n";
-  return text;
-}
-
-std::string LinesOf(int count, std::string_view line) {
-  std::string text;
-  for (int n = 0; n < count; ++n) text += std::string(line) + "\r\n";
-  return text;
-}
+using testing::Crlf;
+using testing::LinesOf;
 
 constexpr BookFileKind kPage = BookFileKind::kPage;
 constexpr BookFileKind kChart = BookFileKind::kChart;

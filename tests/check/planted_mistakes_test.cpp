@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_support.h"
 #include "support/folio_test_support.h"
 
 namespace folio {
@@ -31,17 +32,8 @@ struct Planted {
   const char* found_in = nullptr;  // the file the finding names, when not `file`
 };
 
-std::string Crlf(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (const std::string_view line : lines) text += std::string(line) + "\r\n";
-  return text;
-}
-
-std::string LinesOf(int count, const std::string& line) {
-  std::string text;
-  for (int n = 0; n < count; ++n) text += line + "\r\n";
-  return text;
-}
+using testing::Crlf;
+using testing::LinesOf;
 
 const std::vector<Planted> kPlanted = {
     // The index's promises.

@@ -15,13 +15,13 @@
 
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
+#include "support/sample_book_copies.h"
 
 namespace folio::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedBook() { return fs::path(FOLIO_SOURCE_DIR) / "book"; }
 
 std::string Lower(std::string_view name) {
   std::string spelt(name);
@@ -94,8 +94,8 @@ class SpeltBookTest : public ::testing::TestWithParam<Spelling> {};
 TEST_P(SpeltBookTest, ReadsAndRecordsAsTheLowerCaseBookDoes) {
   const Spelling& spelling = GetParam();
   TempDir work;
-  CopySpelt(ShippedBook(), work / "lower", kSpellings[0]);
-  CopySpelt(ShippedBook(), work / "spelt", spelling);
+  CopySpelt(SampleBookDir(), work / "lower", kSpellings[0]);
+  CopySpelt(SampleBookDir(), work / "spelt", spelling);
   // A resume file already there keeps its name.
   const std::string resume = spelling.spell("resume");
   WriteFileBytes(work / "lower" / "resume", "3\r\n");
@@ -130,7 +130,7 @@ TEST_P(SpeltBookTest, ReadsAndRecordsAsTheLowerCaseBookDoes) {
 
 TEST_P(SpeltBookTest, WritesANewResumeFileInLowerCase) {
   TempDir work;
-  CopySpelt(ShippedBook(), work / "book", GetParam());
+  CopySpelt(SampleBookDir(), work / "book", GetParam());
   fs::remove(work / "book" / GetParam().spell("resume"));
   const RunResult result = HeadlessRun{.book = work / "book", .keys = "nnq"}.Run(work.Path());
   ASSERT_EQ(result.status, 0) << result.out << result.err;
@@ -145,7 +145,7 @@ TEST_P(SpeltBookTest, TwoNamesThatDifferOnlyInCaseAreRefused) {
   for (const std::string_view name : {"help", "goto", "parts", "spokes", "resume"}) {
     SCOPED_TRACE(name);
     TempDir work;
-    CopySpelt(ShippedBook(), work / "book", spelling);
+    CopySpelt(SampleBookDir(), work / "book", spelling);
     WriteFileBytes(work / "book" / spelling.spell(name), "1\r\n");
     const std::string other = spelling.spell(name) == Upper(name) ? Lower(name) : Upper(name);
     WriteFileBytes(work / "book" / other, "1\r\n");
@@ -167,7 +167,7 @@ TEST_P(SpeltBookTest, TwoNamesThatDifferOnlyInCaseAreRefused) {
   }
 
   TempDir work;
-  CopySpelt(ShippedBook(), work / "book", spelling);
+  CopySpelt(SampleBookDir(), work / "book", spelling);
   WriteFileBytes(work / "book" / "notes", "");
   WriteFileBytes(work / "book" / "NOTES", "");
   const RunResult result = HeadlessRun{.book = work / "book", .keys = "nq"}.Run(work.Path());
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Spellings, SpeltBookTest, ::testing::ValuesIn(kSpelling
 // `folio BOOK` is `folio --book BOOK`, in any case of the book's names.
 TEST(PlainBookTest, APlainArgumentOpensTheBookAsBookDoes) {
   TempDir work;
-  CopySpelt(ShippedBook(), work / "book", kSpellings[1]);
+  CopySpelt(SampleBookDir(), work / "book", kSpellings[1]);
   const auto run = [&](std::vector<std::string> book_args, std::string_view shots) {
     std::vector<std::string> args = {"--headless", "--keys", "nn{F1}xg", "--shots",
                                      (work / shots).string()};

@@ -12,6 +12,7 @@
 #include "e2e/chart_screens.h"
 #include "support/folio_test_support.h"
 #include "support/headless_command.h"
+#include "support/sample_book_copies.h"
 
 namespace folio::testing {
 namespace {
@@ -23,7 +24,6 @@ using chart_screens::ReadTextRows;
 constexpr int kLastPage = 77;
 constexpr int kMenuBarTop = 187;
 
-fs::path ShippedBook() { return fs::path(FOLIO_SOURCE_DIR) / "book"; }
 
 // The book's file as its lines, without their CR LF.
 std::vector<std::string> FileLines(const fs::path& path) {
@@ -41,7 +41,7 @@ std::vector<std::string> FileLines(const fs::path& path) {
 // "resume" file there and not into the source tree.
 class BookRun : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy(ShippedBook(), book_, fs::copy_options::recursive); }
+  void SetUp() override { fs::copy(SampleBookDir(), book_, fs::copy_options::recursive); }
 
   // One key a string, so that shot k is the screen before keys[k - 1].
   RunResult Run(const std::vector<std::string>& keys) {
@@ -176,7 +176,7 @@ TEST(ShippedBookFiles, AreDosTextThatTheViewerReadsWhole) {
   for (int page = 0; page <= kLastPage; ++page) names.push_back(std::to_string(page));
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    const std::string bytes = ReadFileBytes(ShippedBook() / name);
+    const std::string bytes = ReadFileBytes(SampleBookDir() / name);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -190,7 +190,7 @@ TEST(ShippedBookFiles, AreDosTextThatTheViewerReadsWhole) {
       }
     }
     const bool chart = name == "parts" || name == "spokes";
-    const std::vector<std::string> lines = FileLines(ShippedBook() / name);
+    const std::vector<std::string> lines = FileLines(SampleBookDir() / name);
     if (chart) {
       EXPECT_LE(lines.size(), 60u);
     }

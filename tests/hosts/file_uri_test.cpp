@@ -18,7 +18,7 @@ struct UriCase {
   std::optional<std::string> path;
 };
 
-const UriCase kCases[] = {
+const UriCase kUriCases[] = {
     {"PlainPath", "file:///home/me/book.zip", "/home/me/book.zip"},
     {"EscapesAreDecoded", "file:///home/me/My%20Book%25%2fX.zip", "/home/me/My Book%/X.zip"},
     {"UpperAndLowerHex", "file:///a%C3%a9", "/a\xC3\xA9"},
@@ -51,7 +51,7 @@ TEST_P(FileUriTest, ReadsLocalPathsOnly) {
   EXPECT_EQ(path->string(), *c.path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Uris, FileUriTest, ::testing::ValuesIn(kCases), testing::NameField());
+INSTANTIATE_TEST_SUITE_P(Uris, FileUriTest, ::testing::ValuesIn(kUriCases), testing::NameField());
 
 }  // namespace
 }  // namespace folio

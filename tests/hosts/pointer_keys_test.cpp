@@ -44,7 +44,7 @@ struct PointerCase {
 
 // The bar's buttons are 80 pixels wide along rows 188 to 198; NEXT (3) is
 // highlighted at the start.
-const PointerCase kCases[] = {
+const PointerCase kPointerCases[] = {
     {"ClickOnTheHighlightedNextIsEnter", "", {kClick, 200, 193}, "{Enter}"},
     {"ClickOnHelpMovesLeftTwice", "", {kClick, 40, 193}, "{Left}{Left}{Enter}"},
     {"ClickOnResumeMovesRightOnce", "", {kClick, 242, 189}, "{Right}{Enter}"},
@@ -104,7 +104,7 @@ TEST_P(PointerKeysTest, PressesTheKeysAReaderWould) {
   EXPECT_EQ(keys, std::vector<Key>(expected.keys.begin(), expected.keys.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PointerKeysTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Screens, PointerKeysTest, ::testing::ValuesIn(kPointerCases),
                          testing::NameField());
 
 // The start screen's books: a click on one moves the mark there and opens

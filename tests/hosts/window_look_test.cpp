@@ -14,7 +14,7 @@
 namespace folio {
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
 
 struct Channels {
   int red, green, blue;
@@ -40,9 +40,9 @@ TEST(MonitorColour, PhosphorsShowBlackLightGreyWhiteAndDarkBlueAsShades) {
       {Monitor::kGreen, 15, 0xFF33FF33},
       {Monitor::kAmber, 15, 0xFFFFB000},
       {Monitor::kWhite, 15, 0xFFE0E0E0},
-      {Monitor::kGreen, 0, kBlack},
-      {Monitor::kAmber, 0, kBlack},
-      {Monitor::kWhite, 0, kBlack},
+      {Monitor::kGreen, 0, kOpaqueBlack},
+      {Monitor::kAmber, 0, kOpaqueBlack},
+      {Monitor::kWhite, 0, kOpaqueBlack},
       // light grey, the text screen's ink: two thirds of full
       {Monitor::kGreen, 7, 0xFF22AA22},
       {Monitor::kAmber, 7, 0xFFAA7500},
@@ -89,7 +89,7 @@ TEST(MonitorColour, ThePictureOfAGreenMonitorShowsLitPixelsAndTextInGreen) {
   ScreenPicture picture(Monitor::kGreen);
   ASSERT_TRUE(picture.Update(*display, false));
   EXPECT_EQ(picture.Pixels()[20 * 640 + 10], 0xFF33FF33u);
-  EXPECT_EQ(picture.Pixels()[20 * 640 + 11], kBlack);
+  EXPECT_EQ(picture.Pixels()[20 * 640 + 11], kOpaqueBlack);
   // The colour picker's brown is a dim green.
   display->graphics.SetPalette(6);
   ASSERT_TRUE(picture.Update(*display, false));

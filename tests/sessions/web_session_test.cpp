@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Key kDown = Key::Extended(kDownScan);
-
 class WebSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +57,7 @@ class WebSessionTest : public ::testing::Test {
 };
 
 TEST_F(WebSessionTest, ABookIsNeverWrittenItsPlaceIsKeptInTheStateFolder) {
-  auto host = RecordingHost::Reader({kDown, kDown});
+  auto host = RecordingHost::Reader({kDownArrow, kDownArrow});
   EXPECT_EQ(Run(host, first_.Path()), 0) << err_.str();
   EXPECT_FALSE(fs::exists(first_.Path() / "resume"));
   EXPECT_EQ(KeptPositions(), std::vector<std::string>{"2\r\n"});
@@ -67,7 +65,7 @@ TEST_F(WebSessionTest, ABookIsNeverWrittenItsPlaceIsKeptInTheStateFolder) {
 }
 
 TEST_F(WebSessionTest, ABookHandedOverKeepsThePageLeftAndOpensInMemoryToo) {
-  auto host = RecordingHost::Reader({kDown, DropBook{second_.Path()}, kDown, kDown, kDown});
+  auto host = RecordingHost::Reader({kDownArrow, DropBook{second_.Path()}, kDownArrow, kDownArrow, kDownArrow});
   EXPECT_EQ(Run(host, first_.Path()), 0) << err_.str();
   EXPECT_FALSE(fs::exists(first_.Path() / "resume"));
   EXPECT_FALSE(fs::exists(second_.Path() / "resume"));
@@ -79,7 +77,7 @@ TEST_F(WebSessionTest, WhatIsNoBookLeavesTheStartScreenWhereEnterOpensTheSampleB
   WriteTestBook(sample_.Path());
   TempDir not_a_book;
   not_a_book.Write("readme.txt", "hello");
-  auto host = RecordingHost::Reader({Key::Char(kEnterKey), kDown});
+  auto host = RecordingHost::Reader({Key::Char(kEnterKey), kDownArrow});
   EXPECT_EQ(Run(host, not_a_book.Path()), 0) << err_.str();
   ASSERT_EQ(host.text_screens.size(), 1u);
   const std::string& screen = host.text_screens.front();

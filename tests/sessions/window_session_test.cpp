@@ -32,8 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Key kDown = Key::Extended(kDownScan);
-
 struct Session {
   int status = -1;
   std::string out;
@@ -87,7 +85,7 @@ class WindowSessionTest : public ::testing::Test {
 };
 
 TEST_F(WindowSessionTest, ADroppedBookKeepsThePageLeftAndStartsTheViewerAfresh) {
-  auto host = RecordingHost::Reader({kDown, kDown, DropBook{second_.Path()}, kDown});
+  auto host = RecordingHost::Reader({kDownArrow, kDownArrow, DropBook{second_.Path()}, kDownArrow});
   const Session session = RunSession(host, first_.Path(), state_.Path());
   EXPECT_EQ(session.status, 0) << session.err;
   EXPECT_EQ(first_.Read("resume"), "2\r\n");
@@ -104,7 +102,7 @@ TEST_F(WindowSessionTest, ADroppedArchiveIsReadByTheArchiveModuleLoadedOnlyThen)
   TempDir dropped;
   Shell(second_.Path(), "zip -q " + (dropped / "book.zip").string() + " *");
   MemoryModuleLoader modules = ArchiveModuleLinkedIn();
-  auto host = RecordingHost::Reader({kDown, DropBook{dropped / "book.zip"}, kDown, kDown});
+  auto host = RecordingHost::Reader({kDownArrow, DropBook{dropped / "book.zip"}, kDownArrow, kDownArrow});
   const Session session = RunSession(host, first_.Path(), state_.Path(), modules);
   EXPECT_EQ(session.status, 0) << session.err;
   EXPECT_EQ(host.titles, std::vector<std::string>{"folio - book.zip"});
@@ -117,7 +115,7 @@ TEST_F(WindowSessionTest, WithoutTheArchiveModuleADroppedArchiveIsRefusedOnTheSt
   Shell(second_.Path(), "zip -q " + (dropped / "book.zip").string() + " *");
   MemoryModuleLoader no_modules;
   auto host = RecordingHost::Reader(
-      {kDown, DropBook{dropped / "book.zip"}, DropBook{second_.Path()}, kDown, kDown});
+      {kDownArrow, DropBook{dropped / "book.zip"}, DropBook{second_.Path()}, kDownArrow, kDownArrow});
   const Session session = RunSession(host, first_.Path(), state_.Path(), no_modules);
   EXPECT_EQ(session.status, 0) << session.err;
   EXPECT_EQ(host.titles, (std::vector<std::string>{"folio", SecondTitle()}));
@@ -148,7 +146,7 @@ TEST_P(NotABookTest, TheStartScreenSaysWhyAndTheNextDropOpens) {
   const fs::path path = thing.drop_file ? dropped / thing.file : dropped.Path();
   // Dropped while reading, and again on the start screen it leads to.
   auto host = RecordingHost::Reader(
-      {kDown, DropBook{path}, DropBook{path}, DropBook{second_.Path()}, kDown, kDown, kDown});
+      {kDownArrow, DropBook{path}, DropBook{path}, DropBook{second_.Path()}, kDownArrow, kDownArrow, kDownArrow});
   const Session session = RunSession(host, first_.Path(), state_.Path());
   EXPECT_EQ(session.status, 0) << session.err;
   EXPECT_EQ(first_.Read("resume"), "1\r\n");
@@ -199,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StartScreenTest,
                          ::testing::Values(StartScreenEnding{"esc", {Key::Char(kEscKey)}, 0},
                                            StartScreenEnding{
                                                "other_keys_then_esc",
-                                               {Key::Char('x'), kDown, Key::Char(kEnterKey),
+                                               {Key::Char('x'), kDownArrow, Key::Char(kEnterKey),
                                                 Key::Char(kEscKey)},
                                                0},
                                            StartScreenEnding{"ctrl_break", {Key::Break()}, 255},
@@ -208,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StartScreenTest,
 
 TEST_F(WindowSessionTest, EnterOnTheStartScreenOpensTheInstalledSampleBook) {
   TempDir state;
-  auto host = RecordingHost::Reader({Key::Char('x'), Key::Char(kEnterKey), kDown, kDown});
+  auto host = RecordingHost::Reader({Key::Char('x'), Key::Char(kEnterKey), kDownArrow, kDownArrow});
   MemoryModuleLoader modules;
   const Session session = RunSession(host, {}, state.Path(), modules, first_.Path());
   EXPECT_EQ(session.status, 0) << session.err;
@@ -263,14 +261,14 @@ Session RunShelfSession(RecordingHost& host, const fs::path& book, const fs::pat
 TEST_F(WindowSessionTest, TheShelfListsTheBooksLeftAndReopensOneAtItsPage) {
   MemoryBookFiles shelf;
   auto reading =
-      RecordingHost::Reader({kDown, kDown, DropBook{second_.Path()}, kDown, Key::Char(kEscKey)});
+      RecordingHost::Reader({kDownArrow, kDownArrow, DropBook{second_.Path()}, kDownArrow, Key::Char(kEscKey)});
   ASSERT_EQ(RunShelfSession(reading, first_.Path(), state_.Path(), shelf).status, 0);
   const std::vector<ShelfBook> books = LoadShelf(shelf);
   EXPECT_EQ(books, (std::vector<ShelfBook>{{second_.Path().string(), "", 1},
                                            {first_.Path().string(), "", 2}}));
 
   // The second book on the list: its page 2, then one on.
-  auto returning = RecordingHost::Reader({kDown, Key::Char(kEnterKey), kDown, Key::Char(kEscKey)});
+  auto returning = RecordingHost::Reader({kDownArrow, Key::Char(kEnterKey), kDownArrow, Key::Char(kEscKey)});
   const Session session = RunShelfSession(returning, {}, state_.Path(), shelf);
   EXPECT_EQ(session.status, 0) << session.err;
   EXPECT_EQ(first_.Read("resume"), "3\r\n");

@@ -24,7 +24,7 @@ constexpr const char* kPageWithWords =
     "rectangle 10/20/30/40\n"
     "bi 2L 10/150\nsmall print\n";
 constexpr const char* kHelp = "text 8/8\nHow to read:\nArrows move.\n~\n";
-constexpr const char* kIndex = "bi 2C 320/18\nIndex\ntext 30/42\n 1  Welcome ....  0\n~\n";
+constexpr const char* kGotoFile = "bi 2C 320/18\nIndex\ntext 30/42\n 1  Welcome ....  0\n~\n";
 
 struct WordsCase {
   const char* name;
@@ -56,7 +56,7 @@ const Lines kSearchScreen = {
     "word or phrase.",
 };
 
-Lines With(Lines lines, const Lines& more) {
+Lines Plus(Lines lines, const Lines& more) {
   lines.insert(lines.end(), more.begin(), more.end());
   return lines;
 }
@@ -67,7 +67,7 @@ TEST_P(ScreenWordsTest, AreTheLinesShownInReadingOrder) {
   std::map<std::string, std::string, std::less<>> book = testing::TestBookFiles();
   book["0"] = testing::Dos(kPageWithWords);
   book["help"] = testing::Dos(kHelp);
-  book["goto"] = testing::Dos(kIndex);
+  book["goto"] = testing::Dos(kGotoFile);
   book["57"] = testing::Dos("text 8/8\nPage 57\n~\n");
   book["resume"] = "57\r\n";
   testing::MemoryPc memory(GetParam().keys, book);
@@ -81,28 +81,28 @@ const Lines kPageWords = {"The Title", "First line of the block", "second \xe1 l
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenWordsTest,
     ::testing::Values(
-        WordsCase{"page_with_text_blocks_and_big_text", "", With(kPageWords, {"NEXT"})},
-        WordsCase{"highlight_moved", "{Right}{Right}{Right}", With(kPageWords, {"GOTO"})},
+        WordsCase{"page_with_text_blocks_and_big_text", "", Plus(kPageWords, {"NEXT"})},
+        WordsCase{"highlight_moved", "{Right}{Right}{Right}", Plus(kPageWords, {"GOTO"})},
         WordsCase{"highlight_moved_back_past_the_first", "{Left}{Left}{Left}",
-                  With(kPageWords, {"COLOR"})},
+                  Plus(kPageWords, {"COLOR"})},
         WordsCase{
             "order_in_place_of_search", "r{Right}{Right}{Right}{Right}", {"Page 57", "ORDER"}},
         WordsCase{"help_page", "h", {"How to read:", "Arrows move."}},
         WordsCase{"index", "g", {"Index", " 1  Welcome ....  0"}},
         WordsCase{"index_while_typing_blind", "g1", {"Index", " 1  Welcome ....  0"}},
-        WordsCase{"search_dialog_opened", "s", With(kSearchScreen, {"SEARCH FOR:"})},
+        WordsCase{"search_dialog_opened", "s", Plus(kSearchScreen, {"SEARCH FOR:"})},
         WordsCase{"search_dialog_typing", "sfin{Backspace}",
-                  With(kSearchScreen, {"SEARCH FOR: FI"})},
+                  Plus(kSearchScreen, {"SEARCH FOR: FI"})},
         WordsCase{"search_dialog_again_with_no_match", "sxyzzy{Enter}",
-                  With({"S E A R C H", "NO MATCH FOUND"},
-                       With(Lines(kSearchScreen.begin() + 1, kSearchScreen.end()),
+                  Plus({"S E A R C H", "NO MATCH FOUND"},
+                       Plus(Lines(kSearchScreen.begin() + 1, kSearchScreen.end()),
                             {"SEARCH FOR: XYZZY"}))},
-        WordsCase{"search_dialog_closed", "sab{Esc}", With(kPageWords, {"NEXT"})},
+        WordsCase{"search_dialog_closed", "sab{Esc}", Plus(kPageWords, {"NEXT"})},
         WordsCase{"colour_picker", "c",
-                  With(kPageWords, {"Use the up or down arrow keys to change color, press "
+                  Plus(kPageWords, {"Use the up or down arrow keys to change color, press "
                                     "<Enter> when done.",
                                     "NEXT"})},
-        WordsCase{"colour_picker_closed", "c{Down}{Enter}", With(kPageWords, {"NEXT"})},
+        WordsCase{"colour_picker_closed", "c{Down}{Enter}", Plus(kPageWords, {"NEXT"})},
         WordsCase{"chart", "g14{Enter}", ChartWindow(1, 20)},
         WordsCase{"chart_scrolled", "g14{Enter}{Down}{Down}", ChartWindow(3, 22)}),
     testing::NameField{});

@@ -38,6 +38,9 @@ struct ChangeFile {
 };
 using ReaderAction = std::variant<Key, DropBook, ChangeFile>;
 
+// The down arrow: the key that walks the start screen's list of books.
+inline constexpr Key kDownArrow = Key::Extended(kDownScan);
+
 // The one fake host of the tests: a clock that only moves on pauses, and a
 // record of what the speaker and the pauses asked of it, in order. Made
 // plain, it has no keyboard of its own (a headless run); made as a window,
