@@ -34,6 +34,8 @@ scripts/install-deps.sh
 cxx=${CXX:-clang++}
 build=${FOLIO_FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
+# The generator scripts/test.sh uses, for a new build folder.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 if [ -z "${FOLIO_FUZZ_BUILD:-}" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \

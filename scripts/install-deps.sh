@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev libarchive-dev libcairo2-dev libspeechd-dev
   libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev

@@ -10,6 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# Ninja for a new build folder: it starts work sooner than make and checks a
+# built tree in a fraction of the time (the layer tests build one target each).
+# A folder made before with another generator keeps it.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 # Release turns on warnings that a build at -O2 does not see, so a benchmark
 # or test that trips them fails here.

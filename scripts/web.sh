@@ -6,12 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# The generator scripts/test.sh uses, for a new build folder.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 out=$root/build-web
 work=$root/build-web-cmake
 
 # The compiler, the fonts folio embeds, and a C++ compiler and zlib for the
 # font generator, which runs here.
-scripts/install-deps.sh emscripten cmake build-essential zlib1g-dev console-setup-linux \
+scripts/install-deps.sh emscripten cmake ninja-build build-essential zlib1g-dev console-setup-linux \
   hershey-fonts-data
 if ! command -v npm >/dev/null; then scripts/install-deps.sh npm; fi
 
