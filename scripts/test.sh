@@ -25,9 +25,12 @@ cmake --build build -j"$jobs"
 # reports) are made at the lowest priority while the Release build's tests
 # run, in the time those spend waiting on timers, windows and the browser;
 # the tests keep the processors whenever they want them. A web build that
-# cannot be made here is the browser test's to report.
+# cannot be made here is the browser test's to report. The sanitizer build
+# is made only to be tested, so its sources too compile in batches of eight
+# (a unity build): a third of the time, for code no one ships.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-  -DCMAKE_CXX_COMPILER=clang++ -DFOLIO_SANITIZE=ON -DFOLIO_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DFOLIO_SANITIZE=ON -DFOLIO_FUZZ=ON \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
 setsid nice -n 19 bash -c "{ scripts/web.sh || true; } && cmake --build build-asan -j$jobs" \
   >build-asan/background.log 2>&1 &
 background=$!

@@ -16,13 +16,12 @@
 #include "check/page_check.h"
 #include "check/page_painting_check.h"
 #include "check/repeated_findings.h"
+#include "check/text_pieces.h"
 #include "pc/dos_names.h"
 
 namespace folio {
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void CheckCaseClashes(const BookFiles& files, Findings& findings) {
   const std::vector<std::string> present = files.Names();

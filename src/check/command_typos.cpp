@@ -1,6 +1,7 @@
 #include "check/command_typos.h"
 
 #include "book_format/command_layouts.h"
+#include "check/text_pieces.h"
 #include "pc/cp437_text.h"
 
 namespace folio {
@@ -9,7 +10,6 @@ namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Numbers written the way commands take them: digits, a "/", digits.
 bool HasNumberList(std::string_view line) {
@@ -82,10 +82,6 @@ const CommandLayout* MeantCommand(std::string_view line) {
   return spelt != nullptr ? spelt : near;
 }
 
-// Bytes of the file in quotes as the screen shows them, so that a control
-// byte in a line is no control sequence in the message.
-std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
-
 }  // namespace
 
 std::optional<std::string> MistypedCommand(std::string_view line) {
@@ -94,8 +90,8 @@ std::optional<std::string> MistypedCommand(std::string_view line) {
   // Both whole-line codes are "style" and a digit.
   const std::string_view style = thin.substr(0, thin.size() - 1);
   if (line.size() >= style.size() && SameIgnoringCase(line.substr(0, style.size()), style)) {
-    return Quoted(line) + " is not a command: only a line that is exactly " + Quoted(thin) +
-           " or " + Quoted(thick) + " is (no blanks, lower case)";
+    return QuotedAsShown(line) + " is not a command: only a line that is exactly " +
+           QuotedAsShown(thin) + " or " + QuotedAsShown(thick) + " is (no blanks, lower case)";
   }
   const std::size_t indent = line.find_first_not_of(' ');
   if (indent != 0 && indent != std::string_view::npos && SelectedCommand(line.substr(indent)) &&
@@ -107,16 +103,17 @@ std::optional<std::string> MistypedCommand(std::string_view line) {
   for (const CommandLayout& layout : kCommandLayouts) {
     if (layout.whole_line) continue;
     if (SameIgnoringCase(typed, layout.code)) {
-      return Quoted(typed) + " is not a command (codes are case-sensitive), so the line is " +
-             "skipped: did you mean " + Quoted(layout.code) + "?";
+      return QuotedAsShown(typed) +
+             " is not a command (codes are case-sensitive), so the line is " +
+             "skipped: did you mean " + QuotedAsShown(layout.code) + "?";
     }
   }
   if (!HasNumberList(line)) return std::nullopt;
   if (const CommandLayout* meant = MeantCommand(line)) {
-    return Quoted(typed) + " is not a command, so the line is skipped: did you mean " +
-           Quoted(meant->code) + "?";
+    return QuotedAsShown(typed) + " is not a command, so the line is skipped: did you mean " +
+           QuotedAsShown(meant->code) + "?";
   }
-  return Quoted(typed) + " is not a command, so this line of numbers is skipped";
+  return QuotedAsShown(typed) + " is not a command, so this line of numbers is skipped";
 }
 
 }  // namespace folio

@@ -8,12 +8,11 @@
 #include "book_format/book_pages.h"
 #include "book_format/index_listing.h"
 #include "check/page_check.h"
+#include "check/text_pieces.h"
 
 namespace folio {
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string TargetOf(const GotoEntry& entry) {
   return entry.chart.empty() ? PageFileName(entry.page) : std::string(entry.chart);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "check/text_pieces.h"
 #include "pc/cp437_text.h"
 #include "pc/surface.h"
 
@@ -10,15 +11,7 @@ namespace folio {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool IsBlanks(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// Bytes of the file in quotes as the screen shows them, so that a control
-// byte in a line is no control sequence in the message.
-std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
 
 // Where the counted characters of a field stop being a number, and why; no
 // reason when they are one.
@@ -39,7 +32,8 @@ Malformed WhyNotANumber(std::string_view counted) {
   if (i == counted.size()) return {i - 1, "a sign or \"$\" with no digits reads as 0"};
   if (counted[i] == ' ' && i > digits_from)
     return {i, "a blank after the number makes the field read as 0"};
-  return {i, Quoted(counted.substr(i, 1)) + " is not part of a number, so the field reads as 0"};
+  return {
+      i, QuotedAsShown(counted.substr(i, 1)) + " is not part of a number, so the field reads as 0"};
 }
 
 std::string ListOf(const Numbers& numbers, int count) {
@@ -113,11 +107,11 @@ Numbers CheckNumberFields(const BookText& text, std::size_t line_number, const F
                       std::to_string(column + kNumberFieldWidth - 1) + "): it reads as 0"));
     } else if (const Malformed bad = WhyNotANumber(counted); !bad.reason.empty()) {
       findings.push_back(text.At(line_number, column + bad.at, Severity::kError,
-                                 Quoted(counted) + ": " + bad.reason));
+                                 QuotedAsShown(counted) + ": " + bad.reason));
     } else if (!IsBlanks(dropped)) {
       findings.push_back(text.At(line_number, column + kNumberFieldWidth, Severity::kError,
                                  "only the first five characters of a field count: " +
-                                     Quoted(field) + " reads as " + std::to_string(value)));
+                                     QuotedAsShown(field) + " reads as " + std::to_string(value)));
     } else if (layout.kinds != nullptr) {
       CheckRange(text, line_number, column, layout.kinds[n], value, findings);
     }

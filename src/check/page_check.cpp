@@ -12,6 +12,7 @@
 #include "book_format/text_grid.h"
 #include "check/command_typos.h"
 #include "check/number_fields_check.h"
+#include "check/text_pieces.h"
 #include "pc/cp437_text.h"
 #include "pc/speaker.h"
 #include "pc/surface.h"
@@ -57,10 +58,6 @@ constexpr unsigned kLongestPauseMs = 10000;
 // Above this, nobody hears a tone.
 constexpr unsigned kHighestAudibleHz = 20000;
 
-// Bytes of the file in quotes as the screen shows them, so that a control
-// byte in a line is no control sequence in the message.
-std::string Quoted(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
-
 std::string Seconds(unsigned ms) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), "%.1f s", ms / 1000.0);
@@ -70,10 +67,6 @@ std::string Seconds(unsigned ms) {
 // Lines and dots are painted one by one to tell which one strays.
 bool PaintedLineByLine(PageCommand command) {
   return command == C::kLineBlock || command == C::kPixelBlock;
-}
-
-bool IsBlanks(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 class PageWalk {
@@ -141,7 +134,7 @@ class PageWalk {
     // "KY" reads no numbers: whatever follows its code is not looked at.
     const Numbers n = layout.number_count == 0 ? Numbers{}
                                                : Fields(line, layout, layout.number_column,
-                                                        layout.number_count, Quoted(code));
+                                                        layout.number_count, QuotedAsShown(code));
     const std::size_t at = layout.number_column;
     if (command == C::kTextBlock) {
       TextBlock(line, layout, n);
@@ -214,7 +207,7 @@ class PageWalk {
   // too, and what is wrong with them only follows from that one mistake.
   void NumberBlock(std::size_t line, const CommandLayout& layout) {
     const std::string code(layout.code);
-    const std::string what = "a " + Quoted(code) + " line";
+    const std::string what = "a " + QuotedAsShown(code) + " line";
     std::vector<std::size_t> lines{line};
     bool ended = false;
     bool broken = false;
@@ -233,7 +226,7 @@ class PageWalk {
       }
       if (IsBlanks(Line(data))) {
         Add(data, 1, Severity::kError,
-            "a line of blanks does not end the " + Quoted(code) + " block begun at line " +
+            "a line of blanks does not end the " + QuotedAsShown(code) + " block begun at line " +
                 std::to_string(line) +
                 ": it is read as numbers that are all 0 (only an empty line ends a block)");
         broken = true;
@@ -241,7 +234,7 @@ class PageWalk {
       }
       if (SelectedCommand(Line(data)) != nullptr) {
         Add(data, 1, Severity::kError,
-            "this line is read as numbers of the " + Quoted(code) + " block begun at line " +
+            "this line is read as numbers of the " + QuotedAsShown(code) + " block begun at line " +
                 std::to_string(line) +
                 ", not as a command: end the block with an empty line before it");
         broken = true;
@@ -253,7 +246,8 @@ class PageWalk {
     }
     if (!ended && !broken) {
       Add(line, 1, Severity::kNote,
-          "the " + Quoted(code) + " block runs to the end of the file (no empty line ends it)");
+          "the " + QuotedAsShown(code) +
+              " block runs to the end of the file (no empty line ends it)");
     }
     if (!PaintedLineByLine(layout.command)) Segment(layout, std::move(lines), line, 1, broken);
   }
@@ -417,13 +411,13 @@ class PageWalk {
     const std::size_t size_at = kBigTextSizeColumn - 1;
     if (command.size() > size_at && command[size_at] != ' ' && BigTextSize(command) == 0) {
       Add(line, kBigTextSizeColumn, Severity::kWarning,
-          "size " + Quoted(command.substr(size_at, 1)) +
+          "size " + QuotedAsShown(command.substr(size_at, 1)) +
               " is neither 2 nor 5: the text is drawn in the 8x8 font");
     }
     const std::size_t align_at = kBigTextAlignColumn - 1;
     if (command.size() > align_at && command[align_at] != ' ' && BigTextAlignment(command) < 0) {
       Add(line, kBigTextAlignColumn, Severity::kWarning,
-          "alignment " + Quoted(command.substr(align_at, 1)) +
+          "alignment " + QuotedAsShown(command.substr(align_at, 1)) +
               " is not C, L or R: the alignment stays as it was");
     }
     if (next_ > Count()) {

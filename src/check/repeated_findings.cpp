@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "check/text_pieces.h"
+
 namespace folio {
 
 namespace {
 
 // At most this many other lines are named in a folded finding.
 constexpr std::size_t kMostLinesNamed = 12;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string KindOf(const Finding& finding) {
   const std::string& message = finding.message;

@@ -9,8 +9,8 @@ namespace {
 constexpr uint8_t kBlank = ' ';
 constexpr uint8_t kBell = 7;
 constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kCarriageReturn = 13;
+constexpr uint8_t kLineFeedCode = 10;
+constexpr uint8_t kCarriageReturnCode = 13;
 
 }  // namespace
 
@@ -34,10 +34,10 @@ void TextConsole::Write(std::string_view text) {
   for (char c : text) {
     const auto byte = static_cast<uint8_t>(c);
     switch (byte) {
-      case kCarriageReturn:
+      case kCarriageReturnCode:
         column_ = 1;
         break;
-      case kLineFeed:
+      case kLineFeedCode:
         NewLine();
         break;
       case kBackspace:

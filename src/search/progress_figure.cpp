@@ -11,7 +11,7 @@ constexpr int16_t kAreaY2 = 165;
 constexpr int16_t kFigureX = 285;
 constexpr int16_t kFigureY = 136;
 constexpr int kFigureSize = 2;
-constexpr int kNormalSize = 1;
+constexpr int kFigureTextSize = 1;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void DrawProgressFigure(Surface& screen, int16_t page) {
   screen.Bar(kAreaX1, kAreaY1, kAreaX2, kAreaY2);
   screen.SetTextStyle(kDefaultFont, kHorizDir, kFigureSize);
   screen.OutTextXY(kFigureX, kFigureY, ProgressFigureText(page));
-  screen.SetTextStyle(kDefaultFont, kHorizDir, kNormalSize);
+  screen.SetTextStyle(kDefaultFont, kHorizDir, kFigureTextSize);
 }
 
 }  // namespace folio

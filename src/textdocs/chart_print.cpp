@@ -7,7 +7,7 @@ namespace folio {
 
 namespace {
 
-constexpr int kQuestionRow = 12;
+constexpr int kPrinterQuestionRow = 12;
 constexpr uint8_t kAnswerYes = 'Y';
 // Epson ESC/P: elite pitch (12 characters per inch) for the chart, then a
 // reset to the printer's default pitch.
@@ -29,7 +29,7 @@ void PrintChartFile(std::string_view chart_name, Printer& printer, const BookFil
 uint8_t PrintChart(ChartMemory& chart, TextConsole& console, Keyboard& keyboard, Printer& printer,
                    const BookFiles& files) {
   console.ClrScr();
-  console.GotoXY(1, kQuestionRow);
+  console.GotoXY(1, kPrinterQuestionRow);
   console.WriteLine("Is printer ready? (Y/N) ");
 
   uint8_t answer = UpCase(keyboard.ReadKey());

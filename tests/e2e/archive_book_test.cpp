@@ -7,7 +7,6 @@
 // book is kept under XDG_STATE_HOME, by the book's contents.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -143,13 +142,6 @@ std::string LyingZip(std::size_t unpacked) {
   return local + deflated + central + end;
 }
 
-// The largest resident size of the runs this test waited for, in bytes.
-long PeakChildMemory() {
-  rusage usage{};
-  ::getrusage(RUSAGE_CHILDREN, &usage);
-  return usage.ru_maxrss * 1024L;
-}
-
 TEST(ArchiveRefusals, OneLineStatus64AndNothingOpenedOrWritten) {
   TempDir dir;
   CopySampleBook(dir / "book");
@@ -211,7 +203,6 @@ TEST(ArchiveRefusals, OneLineStatus64AndNothingOpenedOrWritten) {
 
 // Half a gigabyte of zeros in a small zip that claims a kilobyte is refused
 // with no more memory than the 64 MB the book may take and the viewer's own.
-// The test runs nothing else, so the peak is folio's.
 TEST(ArchiveRefusals, ALyingZipBombIsRefusedWithinTheBooksMemory) {
   TempDir dir;
   WriteFileBytes(dir / "liar.zip", LyingZip(std::size_t{512} << 20));
@@ -223,9 +214,9 @@ TEST(ArchiveRefusals, ALyingZipBombIsRefusedWithinTheBooksMemory) {
 #ifdef FOLIO_TEST_SANITIZED
   // The sanitizers' shadow memory and quarantine come on top; still far
   // below the half gigabyte the archive unpacks to.
-  EXPECT_LT(PeakChildMemory(), 320L << 20);
+  EXPECT_LT(result.peak_memory, 320L << 20);
 #else
-  EXPECT_LT(PeakChildMemory(), 120L << 20);
+  EXPECT_LT(result.peak_memory, 120L << 20);
 #endif
 }
 

@@ -1,7 +1,6 @@
 #include "support/bounded_run.h"
 
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +15,9 @@ BoundedRunResult RunProgramBounded(const std::vector<std::string>& argv,
                                    const std::filesystem::path& cwd,
                                    std::chrono::milliseconds deadline) {
   TempDir capture;
-  const pid_t pid = StartProgram(argv, cwd, capture / "stdout", capture / "stderr");
+  const std::filesystem::path figure = capture / "peak_memory";
+  const pid_t pid =
+      StartProgram(Measured(argv, figure), cwd, capture / "stdout", capture / "stderr");
   BoundedRunResult result;
   // The process's descriptor becomes readable when it ends: a wait with a
   // deadline and no polling loop.
@@ -33,12 +34,12 @@ BoundedRunResult RunProgramBounded(const std::vector<std::string>& argv,
     result.killed_at_deadline = true;
   }
   int wait_status = 0;
-  rusage usage{};
-  while (::wait4(pid, &wait_status, 0, &usage) < 0) {
-    if (errno != EINTR) throw std::runtime_error("wait4 failed");
+  while (::waitpid(pid, &wait_status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
   result.status = StatusOf(wait_status);
-  result.peak_memory = usage.ru_maxrss * 1024L;
+  // Killed at the deadline, the measurer wrote no figure.
+  if (!result.killed_at_deadline) result.peak_memory = PeakMemoryFrom(figure);
   result.out = ReadFileBytes(capture / "stdout");
   result.err = ReadFileBytes(capture / "stderr");
   return result;

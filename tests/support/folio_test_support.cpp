@@ -120,18 +120,34 @@ int StatusOf(int wait_status) {
   return -1;
 }
 
+std::vector<std::string> Measured(const std::vector<std::string>& argv,
+                                  const fs::path& figure_path) {
+  std::vector<std::string> measured{MEASURED_RUN_BINARY, figure_path.string()};
+  measured.insert(measured.end(), argv.begin(), argv.end());
+  return measured;
+}
+
+long PeakMemoryFrom(const fs::path& figure_path) {
+  std::ifstream figure(figure_path);
+  long bytes = 0;
+  if (!(figure >> bytes))
+    throw std::runtime_error("no peak memory figure in " + figure_path.string());
+  return bytes;
+}
+
 RunResult RunProgram(const std::vector<std::string>& argv_text, const fs::path& cwd) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
-  const pid_t pid = StartProgram(argv_text, cwd, out_path, err_path);
+  const fs::path figure_path = capture / "peak_memory";
+  const pid_t pid = StartProgram(Measured(argv_text, figure_path), cwd, out_path, err_path);
   int wait_status = 0;
-  rusage usage{};
-  while (wait4(pid, &wait_status, 0, &usage) < 0) {
+  while (waitpid(pid, &wait_status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
   RunResult result;
   result.status = StatusOf(wait_status);
-  result.peak_memory = usage.ru_maxrss * 1024L;
+  result.peak_memory = PeakMemoryFrom(figure_path);
   result.out = ReadFileBytes(out_path);
   result.err = ReadFileBytes(err_path);
   return result;

@@ -58,6 +58,14 @@ pid_t StartProgram(const std::vector<std::string>& argv, const std::filesystem::
 // The status RunResult holds for what waitpid() reported.
 int StatusOf(int wait_status);
 
+// `argv` run by tests/measured_run, which writes the program's largest
+// resident size to `figure`: a program a test starts itself would count the
+// test's own memory in its peak.
+std::vector<std::string> Measured(const std::vector<std::string>& argv,
+                                  const std::filesystem::path& figure);
+// The figure measured_run wrote, in bytes.
+long PeakMemoryFrom(const std::filesystem::path& figure);
+
 // Whether an executable file `name` is in one of PATH's folders.
 bool OnPath(std::string_view name);
 

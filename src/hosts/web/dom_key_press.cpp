@@ -109,7 +109,7 @@ std::optional<char32_t> SingleCharacter(std::string_view utf8) {
   return value;
 }
 
-char32_t LowerCase(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+char32_t AsciiLower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 
 }  // namespace
 
@@ -131,7 +131,7 @@ DomKeyPress FromDomKeyEvent(const DomKeyEvent& event) {
       press.character = *positional;
     } else if (typed) {
       press.name = KeyName::kCharacter;
-      press.character = LowerCase(*typed);
+      press.character = AsciiLower(*typed);
     }
   }
   // The text comes as the browser typed it, so the layout, Shift and Caps

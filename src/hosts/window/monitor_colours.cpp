@@ -14,7 +14,7 @@ namespace {
 // short of pure white, as the bluish-white tube never glared.
 constexpr Rgb kGreen{0x33, 0xFF, 0x33};
 constexpr Rgb kAmber{0xFF, 0xB0, 0x00};
-constexpr Rgb kWhite{0xE0, 0xE0, 0xE0};
+constexpr Rgb kWhitePhosphor{0xE0, 0xE0, 0xE0};
 constexpr int kDimmest = 0x55;  // the CGA's dark grey
 constexpr int kFull = 255;
 
@@ -25,7 +25,7 @@ Rgb Phosphor(Monitor monitor) {
     case Monitor::kAmber:
       return kAmber;
     default:
-      return kWhite;
+      return kWhitePhosphor;
   }
 }
 

@@ -11,15 +11,14 @@
 #include "printing/pdf/cairo_handles.h"
 #include "printing/pdf/cp437_glyphs.h"
 #include "printing/pdf/dot_font.h"
+#include "printing/pdf/letter_paper.h"
 
 namespace folio {
 
 namespace {
 
-constexpr double kPaperWidth = 612;  // US letter, in points
-constexpr double kPaperHeight = 792;
 constexpr double kMargin = 36;
-constexpr double kTextWidth = kPaperWidth - 2 * kMargin;
+constexpr double kTextWidth = kLetterWidth - 2 * kMargin;
 // A line of 80 characters fills the width; a character is twice as tall
 // as wide, as the 8x16 font is.
 constexpr std::size_t kColumns = 80;
@@ -141,10 +140,10 @@ void DrawPart(cairo_t* cr, cairo_surface_t* surface, const BookDocument& book,
   // Every page is a letter page: a part taller than one is scaled down to
   // fit it, centred, as a print dialog's "fit to page" does.
   const double height = text_top + static_cast<double>(rows.size()) * kLineHeight + kMargin;
-  const double scale = std::min(1.0, kPaperHeight / height);
-  cairo_pdf_surface_set_size(surface, kPaperWidth, kPaperHeight);
+  const double scale = std::min(1.0, kLetterHeight / height);
+  cairo_pdf_surface_set_size(surface, kLetterWidth, kLetterHeight);
   cairo_save(cr);
-  cairo_translate(cr, (kPaperWidth - kPaperWidth * scale) / 2, 0);
+  cairo_translate(cr, (kLetterWidth - kLetterWidth * scale) / 2, 0);
   cairo_scale(cr, scale, scale);
 
   DrawHeading(cr, part);
@@ -171,7 +170,7 @@ std::optional<std::string> BookPdf(const BookDocument& book, std::string& error)
   std::string pdf;
   {
     SurfaceHandle surface(
-        cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPaperWidth, kPaperHeight));
+        cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kLetterWidth, kLetterHeight));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, book.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "folio");
     ContextHandle cr(cairo_create(surface.get()));

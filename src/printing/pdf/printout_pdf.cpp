@@ -8,26 +8,24 @@
 #include "printing/pdf/cairo_handles.h"
 #include "printing/pdf/cp437_glyphs.h"
 #include "printing/pdf/dot_font.h"
+#include "printing/pdf/letter_paper.h"
 
 namespace folio {
 
 namespace {
 
-constexpr double kPointsPerInch = 72;
-constexpr double kPaperWidth = 8.5 * kPointsPerInch;
-constexpr double kPaperHeight = 11 * kPointsPerInch;
 // The 8-inch line sits in the middle of the sheet.
-constexpr double kLeftMargin = (kPaperWidth - 8 * kPointsPerInch) / 2;
-constexpr double kLineHeight = kPointsPerInch / kLinesPerInch;
+constexpr double kLeftMargin = (kLetterWidth - 8 * kPointsPerInch) / 2;
+constexpr double kPrintedLineHeight = kPointsPerInch / kLinesPerInch;
 // The fabric ribbon's black, a little short of full black.
 constexpr double kInk = 0.13;
 
 // One run at its place on the line.
 void ShowRun(cairo_t* cr, const PrintedRun& run) {
   const double width = kPointsPerInch / run.pitch;
-  const double baseline = (run.line + 0.75) * kLineHeight;
+  const double baseline = (run.line + 0.75) * kPrintedLineHeight;
   const double left = kLeftMargin + run.x * kPointsPerInch / kDotsPerInch;
-  ShowCp437Text(cr, run.text, left, baseline, width, kLineHeight);
+  ShowCp437Text(cr, run.text, left, baseline, width, kPrintedLineHeight);
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ std::optional<std::string> PrintoutPdf(const std::vector<PrintedPage>& pages,
   std::string pdf;
   {
     SurfaceHandle surface(
-        cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPaperWidth, kPaperHeight));
+        cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kLetterWidth, kLetterHeight));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
                                    std::string(title).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "folio");
