@@ -36,9 +36,12 @@ if [ ! -f "$work/npm/node_modules/fflate/umd/index.js" ] ||
   (cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+# The sources compile in batches of eight (a unity build): each compiler
+# Emscripten starts costs a second of its own, and the batches take the web
+# build from over two minutes to one.
 emcmake cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DFOLIO_TESTS=OFF \
   -DFOLIO_FONTGEN="$fontgen" -DFOLIO_FFLATE="$work/npm/node_modules/fflate/umd/index.js" \
-  -DFOLIO_WEB_OUTPUT="$out" >/dev/null
+  -DFOLIO_WEB_OUTPUT="$out" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
 cmake --build "$work/build" -j"$(nproc)" --target folio-web
 
 echo "build-web/ is ready: python3 -m http.server -d build-web, then open http://localhost:8000/"
