@@ -36,9 +36,10 @@ if [ ! -f "$work/npm/node_modules/fflate/umd/index.js" ] ||
   (cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-# The sources compile in batches of eight (a unity build): each compiler
-# Emscripten starts costs a second of its own, and the batches take the web
-# build from over two minutes to one.
+# The sources compile in batches of eight (a unity build): Emscripten starts
+# a Python script and a compiler for each file, and reads the standard
+# headers again each time; batched, a clean web build takes one minute
+# rather than two and a quarter.
 emcmake cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DFOLIO_TESTS=OFF \
   -DFOLIO_FONTGEN="$fontgen" -DFOLIO_FFLATE="$work/npm/node_modules/fflate/umd/index.js" \
   -DFOLIO_WEB_OUTPUT="$out" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
