@@ -8,12 +8,12 @@
 // renderer process and of the whole browser). Prints them; asserts nothing.
 //
 //   bench/web_figures.sh [BUILD_DIR...]   (default build-web; FOLIO_RUNS loads of each)
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
+
+import { serveFolder } from '../tests/web/local_server.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 // The browser driver the web test installs (tests/web).
@@ -26,35 +26,9 @@ const builds = (process.argv.length > 2 ? process.argv.slice(2) : ['build-web'])
 // A slow mobile line: 1.6 Mbit/s down, 750 kbit/s up, 150 ms there and back.
 const kThrottled = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => (bytes / 1024).toFixed(0) + ' KB';
 const ms = (values) => `median ${median(values).toFixed(0)} ms (${values.map((t) => t.toFixed(0)).join(', ')})`;
-
-async function serve(dir) {
-  const port = await freePort();
-  const origin = `http://127.0.0.1:${port}`;
-  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, String(port)],
-    { stdio: 'ignore' });
-  for (;;) {
-    try {
-      if ((await fetch(origin + '/index.html')).ok) break;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-  }
-  return { origin, server };
-}
 
 // Every picture's time from navigation, and the pixels put, whatever the
 // page does with them.
@@ -167,7 +141,7 @@ async function chartIdle(browser, site) {
 const share = (seconds) => `${(seconds * 100000 / idleMs).toFixed(2)} % of a core`;
 
 const sites = [];
-for (const dir of builds) sites.push({ dir, ...(await serve(dir)), loads: [], throttled: [], busyKeys: [], idle: [] });
+for (const dir of builds) sites.push({ dir, ...(await serveFolder(dir)), loads: [], throttled: [], busyKeys: [], idle: [] });
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
 try {
   // Builds take turns, so that a busy moment of the machine falls on each alike.

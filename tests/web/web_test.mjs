@@ -7,14 +7,15 @@
 //   node --test web_test.mjs   (FOLIO_WEB_DIR, FOLIO_BINARY, FOLIO_BOOK say where)
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
+
+import { serveFolder } from './local_server.mjs';
 
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -34,17 +35,6 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'folio-web-test-'));
 let server;
 let browser;
 let origin;
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 async function until(what, check, limitMs = 30000) {
   const end = Date.now() + limitMs;
@@ -158,17 +148,7 @@ before(async () => {
   for (const name of fs.readdirSync(webDir)) fs.symlinkSync(path.join(webDir, name), path.join(site, name));
   const zip = spawnSync('zip', ['-q', '-r', path.join(site, 'sample.zip'), '.'], { cwd: bookDir });
   assert.equal(zip.status, 0, 'zip failed');
-  const port = await freePort();
-  origin = `http://127.0.0.1:${port}`;
-  server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', site,
-    String(port)], { stdio: 'ignore' });
-  await until('the server', async () => {
-    try {
-      return (await fetch(origin + '/index.html')).ok;
-    } catch {
-      return false;
-    }
-  });
+  ({ origin, server } = await serveFolder(site));
   browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
