@@ -585,7 +585,8 @@ test('Tab leaves the picture, the browser keeps its zoom keys, and a key brings 
   assert.deepEqual(await page.evaluate(() => window.kept), [['Control', true], ['=', false]]);
   await page.keyboard.press('Tab');
   assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
-  assert.equal(await page.$eval('#paused', (note) => note.hidden), false, 'the note shows');
+  // The note follows the blur by a task, once the focus has settled.
+  await page.waitForFunction(() => !document.getElementById('paused').hidden, { timeout: 5000 });
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
