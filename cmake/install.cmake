@@ -67,6 +67,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # packaging/dependencies.cmake.in).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(FOLIO_PACKAGED_MODULES folio-window folio-archive folio-pdf folio-speech)
+set(FOLIO_PNG_LIBRARY ${PNG_LIBRARY_RELEASE})
+if(NOT FOLIO_PNG_LIBRARY)
+  list(GET PNG_LIBRARIES 0 FOLIO_PNG_LIBRARY)
+endif()
 configure_file(packaging/dependencies.cmake.in ${CMAKE_BINARY_DIR}/packaging/dependencies.cmake
                @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/dependencies.cmake)

@@ -11,6 +11,7 @@
 #include "author/tool_outputs.h"
 #include "hosts/shared_module_loader.h"
 #include "pc/output_file.h"
+#include "pc/png_file.h"
 #include "pc/runtime_error.h"
 #include "printing/pdf_module.h"
 #include "sessions/book_refusal.h"
@@ -54,8 +55,7 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
                      std::ostream& /*out*/, std::ostream& err) {
   std::string bad;
   const std::vector<int> wanted = WantedPictures(options.pages, bad);
-  if (!bad.empty())
-    return FailWith(err, UnknownPage(bad), kStatusUsage);
+  if (!bad.empty()) return FailWith(err, UnknownPage(bad), kStatusUsage);
 
   std::string error;
   const std::optional<RunSetup> setup = RunSetupFromOptions(options, start_dir, error);
@@ -117,7 +117,8 @@ int RunExportCommand(const CommandLine& options, const std::filesystem::path& st
   }
   if (options.html) {
     const std::vector<ExportFile> pages = HtmlFiles(document);
-    if (pages.empty()) return FailWith(err, "cannot encode the pictures", kStatusSoftware);
+    if (pages.empty())
+      return FailWith(err, "cannot write " + *options.html + ": " + PngFailure(), kStatusSoftware);
     const std::optional<std::filesystem::path> html_dir = MadeFolder(start_dir / *options.html);
     if (!html_dir)
       return FailWith(err, "cannot make the folder " + *options.html, kStatusCantCreate);

@@ -45,8 +45,7 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
                      std::ostream& /*out*/, std::ostream& err) {
   std::string bad;
   std::vector<int> wanted = WantedPictures(options.pages, bad);
-  if (!bad.empty())
-    return FailWith(err, UnknownPage(bad), kStatusUsage);
+  if (!bad.empty()) return FailWith(err, UnknownPage(bad), kStatusUsage);
 
   std::string error;
   const std::optional<RunSetup> setup = RunSetupFromOptions(options, start_dir, error);
@@ -100,8 +99,7 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
       const std::string shown = (std::filesystem::path(*options.out) / name).string();
       const std::string png = PagePng(page, options.scale);
       if (png.empty())
-        return FailWith(err, "cannot write " + shown + ": the picture cannot be encoded",
-                        kStatusCantCreate);
+        return FailWith(err, "cannot write " + shown + ": " + PngFailure(), kStatusCantCreate);
       if (const OutputWrite written = WriteOutputFile(*out_dir / name, png); !written.Ok())
         return FailWith(err, "cannot write " + shown + ": " + written.why, kStatusCantCreate);
     }
@@ -112,9 +110,8 @@ int RunRenderCommand(const CommandLine& options, const std::filesystem::path& st
         GreyLevelsPng({sheet.levels.data(), sheet.width, sheet.height},
                       {ContactSheet::kGreys.begin(), ContactSheet::kGreys.end()});
     if (png.empty())
-      return FailWith(
-          err, "cannot write the sheet " + *options.sheet + ": the picture cannot be encoded",
-          kStatusCantCreate);
+      return FailWith(err, "cannot write the sheet " + *options.sheet + ": " + PngFailure(),
+                      kStatusCantCreate);
     if (const OutputWrite written = WriteOutputFile(sheet_path, png); !written.Ok())
       return FailWith(err, "cannot write the sheet " + *options.sheet + ": " + written.why,
                       kStatusCantCreate);

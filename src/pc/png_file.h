@@ -20,6 +20,10 @@ struct PngPixels {
 // Empty when libpng fails.
 std::string TwoColourPng(const PngPixels& picture, Rgb lit);
 
+// Why a picture could not be encoded, for the reader: the words every
+// failure shares, and where libpng itself cannot be loaded, why.
+std::string PngFailure();
+
 // The PNG of a picture whose pixels index `greys` (at most 16 levels, 0
 // black to 255 white): a palette of those greys, four bits a pixel.
 std::string GreyLevelsPng(const PngPixels& picture, const std::vector<uint8_t>& greys);

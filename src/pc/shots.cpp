@@ -57,7 +57,8 @@ void WriteGraphicsPng(const Surface& surface, const std::filesystem::path& path)
   const Rgb lit = kCgaColours[static_cast<std::size_t>(surface.LitColour()) & 15];
   const std::string png = TwoColourPng({surface.Pixels().data(), kScreenWidth, kScreenHeight}, lit);
   // Written whole or not at all: a full disk leaves no empty picture behind.
-  if (png.empty()) throw OutputFailure("cannot write the shot " + path.string());
+  if (png.empty())
+    throw OutputFailure("cannot write the shot " + path.string() + ": " + PngFailure());
   if (const OutputWrite written = WriteOutputFile(path, png); !written.Ok())
     throw OutputFailure("cannot write the shot " + path.string() + ": " + written.why);
 }

@@ -23,6 +23,8 @@ deb=$(ls "$work"/out/folio_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q 'libc6' <<<"$depends" || { echo "no dependencies worked out"; exit 1; }
+# folio opens libpng itself when it writes a picture: no tool sees that.
+grep -q 'libpng16' <<<"$depends" || { echo "Depends lacks libpng: $depends"; exit 1; }
 for library in libsdl2 libx11 libdbus libarchive libcairo libspeechd; do
   if grep -q "$library" <<<"$depends"; then echo "Depends names $library: $depends"; exit 1; fi
   grep -q "$library" <<<"$recommends" || { echo "Recommends lacks $library: $recommends"; exit 1; }
