@@ -1,6 +1,8 @@
 #include "pc/dos_names.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace folio {
 
@@ -32,6 +34,18 @@ std::optional<std::string> FindDosName(std::string_view wanted,
 
 std::optional<std::pair<std::string, std::string>> FindCaseClash(
     std::span<const std::string> wanted, std::span<const std::string> present) {
+  // A folder almost never holds two names that differ only in case: found
+  // by sorting the folded names, that answers for every wanted name at once
+  // instead of comparing each of a thousand with each name present.
+  std::vector<std::string> folded;
+  folded.reserve(present.size());
+  for (const std::string& name : present) {
+    std::string fold = name;
+    std::transform(fold.begin(), fold.end(), fold.begin(), FoldAscii);
+    folded.push_back(std::move(fold));
+  }
+  std::sort(folded.begin(), folded.end());
+  if (std::adjacent_find(folded.begin(), folded.end()) == folded.end()) return std::nullopt;
   for (const std::string& name : wanted) {
     const std::string* first = nullptr;
     for (const std::string& candidate : present) {

@@ -66,12 +66,6 @@ void Surface::SetPalette(int colour) {
   lit_colour_ = colour;
 }
 
-void Surface::Plot(int x, int y, int colour) {
-  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
-  pixels_[static_cast<size_t>(y * kScreenWidth + x)] = static_cast<uint8_t>(colour);
-  word_pixels_.Draw(static_cast<size_t>(y * kScreenWidth + x), pen_);
-}
-
 // The two-colour mode keeps one bit a pixel, so a larger colour number
 // lands as its low bit, as the adapter would store it.
 void Surface::PutPixel(int16_t x, int16_t y, int colour) { Plot(x, y, colour & 1); }

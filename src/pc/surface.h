@@ -133,6 +133,8 @@ class Surface {
  private:
   struct TextBox;
 
+  // Every drawing call ends here, pixel by pixel: defined below, in the
+  // header, so that the text and line loops inline it.
   void Plot(int x, int y, int colour);
   void ThinLine(int x1, int y1, int x2, int y2, int colour);
   // A line in the drawing colour and line style; thick adds a pixel on each
@@ -193,5 +195,11 @@ class Surface {
   int16_t y_ = 0;
   int lit_colour_ = kWhite;
 };
+
+inline void Surface::Plot(int x, int y, int colour) {
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  pixels_[static_cast<size_t>(y * kScreenWidth + x)] = static_cast<uint8_t>(colour);
+  word_pixels_.Draw(static_cast<size_t>(y * kScreenWidth + x), pen_);
+}
 
 }  // namespace folio
