@@ -147,6 +147,21 @@ void Surface::DrawBitmapText(const TextBox& box, std::string_view text) {
     if (box.vertical && (cell_y < 0 || cell_y - cell >= kScreenHeight)) continue;
     pen_ = CharacterPen(i);
     const Glyph8& glyph = Vga8Glyph(static_cast<uint8_t>(text[i]));
+    if (scale == 1 && !box.vertical && cell_x >= 0 && cell_x + 8 <= kScreenWidth && box.top >= 0 &&
+        box.top + 8 <= kScreenHeight) {
+      // Nearly every cell: the small font's whole cell on the screen, drawn
+      // row by row with nothing to clip.
+      for (int row = 0; row < 8; ++row) {
+        const uint8_t bits = glyph[static_cast<size_t>(row)];
+        const auto start = static_cast<size_t>((box.top + row) * kScreenWidth + cell_x);
+        for (int column = 0; column < 8; ++column) {
+          if (((bits >> (7 - column)) & 1) == 0) continue;
+          pixels_[start + static_cast<size_t>(column)] = static_cast<uint8_t>(colour_);
+          word_pixels_.Draw(start + static_cast<size_t>(column), pen_);
+        }
+      }
+      continue;
+    }
     for (int row = 0; row < 8; ++row) {
       const uint8_t bits = glyph[static_cast<size_t>(row)];
       if (bits == 0) continue;
