@@ -218,6 +218,30 @@ TEST(SurfaceText, ClipsAtTheEdgesAndFarAway) {
   EXPECT_EQ(LitBox(surface), (Box{636, 196, 639, 199}));
 }
 
+// A cell of the small font wholly on the screen is drawn without clipping,
+// one that meets an edge pixel by pixel: each lights just its visible part.
+TEST(SurfaceText, AFullBlockLightsWhatOfItIsOnTheScreenAtEveryEdge) {
+  struct EdgeCase {
+    int16_t x;
+    int16_t y;
+    Box lit;
+  };
+  const EdgeCase cases[] = {
+      {0, 0, {0, 0, 7, 7}},
+      {-1, -1, {0, 0, 6, 6}},
+      {632, 192, {632, 192, 639, 199}},
+      {633, 193, {633, 193, 639, 199}},
+      {-7, 100, {0, 100, 0, 107}},
+      {300, -7, {300, 0, 307, 0}},
+  };
+  for (const EdgeCase& test : cases) {
+    SCOPED_TRACE(std::to_string(test.x) + "," + std::to_string(test.y));
+    Surface surface;
+    surface.OutTextXY(test.x, test.y, kFullBlock);
+    EXPECT_EQ(LitBox(surface), test.lit);
+  }
+}
+
 // TextMayShow says false only for text that lights nothing: the drawing
 // moves with its anchor, so its lit pixels measured once, whole on the
 // screen, say at which anchors it would meet the screen, and there it says
