@@ -1,11 +1,13 @@
 #include "books/folder_book_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -150,11 +152,15 @@ std::filesystem::path FolderBookFiles::PathOf(std::string_view name) const {
 }
 
 std::vector<std::string> FolderBookFiles::Names() const {
+  // Read with readdir, not a directory_iterator: every run lists the book's
+  // folder at start, and building a path for each entry was most of that.
   std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(dir_, error), end; !error && entry != end;
-       entry.increment(error)) {
-    names.push_back(entry->path().filename().string());
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir_.c_str()), closedir);
+  if (!folder) return names;
+  // An error part way ends the list where it is, as a failed open gives none.
+  while (const dirent* entry = readdir(folder.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
   }
   return names;
 }
