@@ -1,6 +1,10 @@
 // Text in the 8x8 bitmap font and the stroked Triplex font.
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "pc/fonts.h"
 #include "pc/surface.h"
@@ -8,6 +12,21 @@
 namespace folio {
 
 namespace {
+
+// Each row of a small-font glyph (a bit a pixel, leftmost the highest) as
+// eight bytes of one pixel each, 0xFF where the pixel is lit: a row is then
+// laid on the screen as one word.
+static_assert(std::endian::native == std::endian::little, "the first byte is the leftmost pixel");
+constexpr std::array<uint64_t, 256> SpreadRows() {
+  std::array<uint64_t, 256> rows{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned column = 0; column < 8; ++column) {
+      if (((bits >> (7 - column)) & 1) != 0) rows[bits] |= uint64_t{0xFF} << (8 * column);
+    }
+  }
+  return rows;
+}
+constexpr std::array<uint64_t, 256> kSpreadRows = SpreadRows();
 
 constexpr int kVerticalDir = 1;
 constexpr int kCenterVertical = 1;
@@ -150,7 +169,21 @@ void Surface::DrawBitmapText(const TextBox& box, std::string_view text) {
     if (scale == 1 && !box.vertical && cell_x >= 0 && cell_x + 8 <= kScreenWidth && box.top >= 0 &&
         box.top + 8 <= kScreenHeight) {
       // Nearly every cell: the small font's whole cell on the screen, drawn
-      // row by row with nothing to clip.
+      // row by row with nothing to clip; where no one asks whose pixels are
+      // whose, each row as one word.
+      if (!word_pixels_.On()) {
+        const uint64_t ink = uint64_t{0x0101010101010101} * static_cast<uint8_t>(colour_);
+        for (int row = 0; row < 8; ++row) {
+          const uint64_t lit = kSpreadRows[glyph[static_cast<size_t>(row)]];
+          uint8_t* const start =
+              &pixels_[static_cast<size_t>((box.top + row) * kScreenWidth + cell_x)];
+          uint64_t word;
+          std::memcpy(&word, start, sizeof word);
+          word = (word & ~lit) | (ink & lit);
+          std::memcpy(start, &word, sizeof word);
+        }
+        continue;
+      }
       for (int row = 0; row < 8; ++row) {
         const uint8_t bits = glyph[static_cast<size_t>(row)];
         const auto start = static_cast<size_t>((box.top + row) * kScreenWidth + cell_x);
