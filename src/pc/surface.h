@@ -136,6 +136,8 @@ class Surface {
   // Every drawing call ends here, pixel by pixel: defined below, in the
   // header, so that the text and line loops inline it.
   void Plot(int x, int y, int colour);
+  // Plot for a pixel known to be on the screen.
+  void PlotWithin(int x, int y, int colour);
   void ThinLine(int x1, int y1, int x2, int y2, int colour);
   // A line in the drawing colour and line style; thick adds a pixel on each
   // side across the line's major axis.
@@ -196,10 +198,14 @@ class Surface {
   int lit_colour_ = kWhite;
 };
 
-inline void Surface::Plot(int x, int y, int colour) {
-  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+inline void Surface::PlotWithin(int x, int y, int colour) {
   pixels_[static_cast<size_t>(y * kScreenWidth + x)] = static_cast<uint8_t>(colour);
   word_pixels_.Draw(static_cast<size_t>(y * kScreenWidth + x), pen_);
+}
+
+inline void Surface::Plot(int x, int y, int colour) {
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  PlotWithin(x, y, colour);
 }
 
 }  // namespace folio

@@ -16,6 +16,13 @@ bool MayTouchScreen(int x1, int y1, int x2, int y2) {
          std::min(y1, y2) <= kScreenHeight;
 }
 
+// Whether every pixel of the line, `margin` pixels around it included, is on
+// the screen: then no pixel of it needs clipping.
+bool WithinScreen(int x1, int y1, int x2, int y2, int margin) {
+  return std::min(x1, x2) - margin >= 0 && std::max(x1, x2) + margin < kScreenWidth &&
+         std::min(y1, y2) - margin >= 0 && std::max(y1, y2) + margin < kScreenHeight;
+}
+
 // The line from (x1, y1) to (x2, y2), both ends included, one pixel per
 // step along its major axis; calls plot(x, y, step) for each pixel. The
 // minor coordinate at step k is k·d_minor/d_major rounded to the nearest
@@ -44,10 +51,24 @@ void WalkLine(int x1, int y1, int x2, int y2, PlotFn plot) {
     first = std::max(first, static_cast<long long>(major_from) - major_limit);
     last = std::min(last, major_from + 1LL);
   }
+  if (first > last) return;
+  // The offset (2·k·minor_length + major_length − 1) / (2·major_length) is
+  // divided out once, at the first step, then carried from step to step:
+  // each step adds 2·minor_length, at most one whole denominator, to the
+  // remainder.
+  const long long denominator = std::max(2 * major_length, 1LL);
+  const long long numerator = 2 * first * minor_length + major_length - 1;
+  long long offset = major_length == 0 ? 0 : numerator / denominator;
+  long long remainder = major_length == 0 ? 0 : numerator % denominator;
   for (long long k = first; k <= last; ++k) {
+    if (k > first) {
+      remainder += 2 * minor_length;
+      if (remainder >= denominator) {
+        remainder -= denominator;
+        ++offset;
+      }
+    }
     const int major = major_from + static_cast<int>(k) * major_step;
-    const long long offset =
-        major_length == 0 ? 0 : (2 * k * minor_length + major_length - 1) / (2 * major_length);
     const int minor = minor_from + static_cast<int>(offset) * minor_step;
     if (steep) {
       plot(minor, major, static_cast<int>(k));
@@ -61,6 +82,10 @@ void WalkLine(int x1, int y1, int x2, int y2, PlotFn plot) {
 
 void Surface::ThinLine(int x1, int y1, int x2, int y2, int colour) {
   if (!MayTouchScreen(x1, y1, x2, y2)) return;
+  if (WithinScreen(x1, y1, x2, y2, 0)) {
+    WalkLine(x1, y1, x2, y2, [&](int x, int y, int) { PlotWithin(x, y, colour); });
+    return;
+  }
   WalkLine(x1, y1, x2, y2, [&](int x, int y, int) { Plot(x, y, colour); });
 }
 
@@ -68,18 +93,25 @@ void Surface::StyledLine(int x1, int y1, int x2, int y2, bool thick) {
   if (!MayTouchScreen(x1, y1, x2, y2)) return;
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   const uint16_t pattern = line_pattern_;
-  WalkLine(x1, y1, x2, y2, [&](int x, int y, int step) {
-    if (((pattern >> (15 - step % 16)) & 1) == 0) return;
-    Plot(x, y, colour_);
-    if (!thick) return;
-    if (steep) {
-      Plot(x - 1, y, colour_);
-      Plot(x + 1, y, colour_);
-    } else {
-      Plot(x, y - 1, colour_);
-      Plot(x, y + 1, colour_);
-    }
-  });
+  const auto walk = [&](auto plot) {
+    WalkLine(x1, y1, x2, y2, [&](int x, int y, int step) {
+      if (((pattern >> (15 - step % 16)) & 1) == 0) return;
+      plot(x, y);
+      if (!thick) return;
+      if (steep) {
+        plot(x - 1, y);
+        plot(x + 1, y);
+      } else {
+        plot(x, y - 1);
+        plot(x, y + 1);
+      }
+    });
+  };
+  if (WithinScreen(x1, y1, x2, y2, thick ? 1 : 0)) {
+    walk([&](int x, int y) { PlotWithin(x, y, colour_); });
+  } else {
+    walk([&](int x, int y) { Plot(x, y, colour_); });
+  }
 }
 
 void Surface::Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {

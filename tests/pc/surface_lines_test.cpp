@@ -131,6 +131,33 @@ TEST(SurfaceLine, ClipsAtTheScreenEdges) {
   for (int i = 0; i < 200; ++i) EXPECT_TRUE(lit.count({i, i})) << i;
 }
 
+// Begun far off the screen, a line still lies within half a pixel of the
+// true line on every column it crosses, steep or shallow.
+TEST(SurfaceLine, AClippedLineKeepsToTheTrueLine) {
+  struct ClippedCase {
+    int x1, y1, x2, y2;
+  };
+  const ClippedCase cases[] = {
+      {-5000, 3, 6000, 197}, {6000, 190, -7000, 5}, {-300, -9000, 500, 9000}};
+  for (const auto& [x1, y1, x2, y2] : cases) {
+    SCOPED_TRACE(std::to_string(x1) + "," + std::to_string(y1));
+    Surface surface;
+    surface.Line(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                 static_cast<int16_t>(y2));
+    const PixelSet lit = LitPixels(surface);
+    const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+    EXPECT_FALSE(lit.empty());
+    for (auto [x, y] : lit) {
+      const double ideal = steep ? x1 + static_cast<double>(x2 - x1) * (y - y1) / (y2 - y1)
+                                 : y1 + static_cast<double>(y2 - y1) * (x - x1) / (x2 - x1);
+      EXPECT_LE(std::abs((steep ? x : y) - ideal), 0.5) << x << "," << y;
+    }
+    if (!steep) {
+      EXPECT_EQ(lit.size(), static_cast<size_t>(kScreenWidth));
+    }
+  }
+}
+
 struct RectangleCase {
   int thickness;
   int x1, y1, x2, y2;
