@@ -56,10 +56,18 @@ void WalkLine(int x1, int y1, int x2, int y2, PlotFn plot) {
   // divided out once, at the first step, then carried from step to step:
   // each step adds 2·minor_length, at most one whole denominator, to the
   // remainder.
+  // A line begun on the screen starts at offset 0 with no division at all:
+  // most lines, and every stroke of the stroked font.
   const long long denominator = std::max(2 * major_length, 1LL);
   const long long numerator = 2 * first * minor_length + major_length - 1;
-  long long offset = major_length == 0 ? 0 : numerator / denominator;
-  long long remainder = major_length == 0 ? 0 : numerator % denominator;
+  long long offset = 0;
+  long long remainder = 0;
+  if (major_length > 0 && first == 0) {
+    remainder = major_length - 1;
+  } else if (major_length > 0) {
+    offset = numerator / denominator;
+    remainder = numerator % denominator;
+  }
   for (long long k = first; k <= last; ++k) {
     if (k > first) {
       remainder += 2 * minor_length;
@@ -93,6 +101,26 @@ void Surface::StyledLine(int x1, int y1, int x2, int y2, bool thick) {
   if (!MayTouchScreen(x1, y1, x2, y2)) return;
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   const uint16_t pattern = line_pattern_;
+  if (pattern == 0xFFFF && (x1 == x2 || y1 == y2) && !word_pixels_.On() &&
+      WithinScreen(x1, y1, x2, y2, thick ? 1 : 0)) {
+    // A solid line along a row or a column, as every side of a rectangle
+    // is: its pixels are runs of one colour (two more beside it if thick).
+    const int reach = thick ? 1 : 0;
+    const auto paint = static_cast<uint8_t>(colour_);
+    if (!steep) {
+      const int left = std::min(x1, x2);
+      const auto length = static_cast<size_t>(std::abs(x2 - x1) + 1);
+      for (int y = y1 - reach; y <= y1 + reach; ++y) {
+        std::fill_n(&pixels_[static_cast<size_t>(y * kScreenWidth + left)], length, paint);
+      }
+    } else {
+      for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+        std::fill_n(&pixels_[static_cast<size_t>(y * kScreenWidth + x1 - reach)],
+                    static_cast<size_t>(2 * reach + 1), paint);
+      }
+    }
+    return;
+  }
   const auto walk = [&](auto plot) {
     WalkLine(x1, y1, x2, y2, [&](int x, int y, int step) {
       if (((pattern >> (15 - step % 16)) & 1) == 0) return;
