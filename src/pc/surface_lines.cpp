@@ -55,19 +55,11 @@ void WalkLine(int x1, int y1, int x2, int y2, PlotFn plot) {
   // The offset (2·k·minor_length + major_length − 1) / (2·major_length) is
   // divided out once, at the first step, then carried from step to step:
   // each step adds 2·minor_length, at most one whole denominator, to the
-  // remainder.
-  // A line begun on the screen starts at offset 0 with no division at all:
-  // most lines, and every stroke of the stroked font.
+  // remainder. A point (major_length 0) stays at offset 0.
   const long long denominator = std::max(2 * major_length, 1LL);
-  const long long numerator = 2 * first * minor_length + major_length - 1;
-  long long offset = 0;
-  long long remainder = 0;
-  if (major_length > 0 && first == 0) {
-    remainder = major_length - 1;
-  } else if (major_length > 0) {
-    offset = numerator / denominator;
-    remainder = numerator % denominator;
-  }
+  const long long numerator = std::max(2 * first * minor_length + major_length - 1, 0LL);
+  long long offset = numerator / denominator;
+  long long remainder = numerator % denominator;
   for (long long k = first; k <= last; ++k) {
     if (k > first) {
       remainder += 2 * minor_length;

@@ -166,32 +166,19 @@ void Surface::DrawBitmapText(const TextBox& box, std::string_view text) {
     if (box.vertical && (cell_y < 0 || cell_y - cell >= kScreenHeight)) continue;
     pen_ = CharacterPen(i);
     const Glyph8& glyph = Vga8Glyph(static_cast<uint8_t>(text[i]));
-    if (scale == 1 && !box.vertical && cell_x >= 0 && cell_x + 8 <= kScreenWidth && box.top >= 0 &&
-        box.top + 8 <= kScreenHeight) {
-      // Nearly every cell: the small font's whole cell on the screen, drawn
-      // row by row with nothing to clip; where no one asks whose pixels are
-      // whose, each row as one word.
-      if (!word_pixels_.On()) {
-        const uint64_t ink = uint64_t{0x0101010101010101} * static_cast<uint8_t>(colour_);
-        for (int row = 0; row < 8; ++row) {
-          const uint64_t lit = kSpreadRows[glyph[static_cast<size_t>(row)]];
-          uint8_t* const start =
-              &pixels_[static_cast<size_t>((box.top + row) * kScreenWidth + cell_x)];
-          uint64_t word;
-          std::memcpy(&word, start, sizeof word);
-          word = (word & ~lit) | (ink & lit);
-          std::memcpy(start, &word, sizeof word);
-        }
-        continue;
-      }
+    if (scale == 1 && !box.vertical && !word_pixels_.On() && cell_x >= 0 &&
+        cell_x + 8 <= kScreenWidth && box.top >= 0 && box.top + 8 <= kScreenHeight) {
+      // Nearly every cell: the small font's whole cell on the screen, where
+      // no one asks whose pixels are whose; each row is laid as one word.
+      const uint64_t ink = uint64_t{0x0101010101010101} * static_cast<uint8_t>(colour_);
       for (int row = 0; row < 8; ++row) {
-        const uint8_t bits = glyph[static_cast<size_t>(row)];
-        const auto start = static_cast<size_t>((box.top + row) * kScreenWidth + cell_x);
-        for (int column = 0; column < 8; ++column) {
-          if (((bits >> (7 - column)) & 1) == 0) continue;
-          pixels_[start + static_cast<size_t>(column)] = static_cast<uint8_t>(colour_);
-          word_pixels_.Draw(start + static_cast<size_t>(column), pen_);
-        }
+        const uint64_t lit = kSpreadRows[glyph[static_cast<size_t>(row)]];
+        uint8_t* const start =
+            &pixels_[static_cast<size_t>((box.top + row) * kScreenWidth + cell_x)];
+        uint64_t word;
+        std::memcpy(&word, start, sizeof word);
+        word = (word & ~lit) | (ink & lit);
+        std::memcpy(start, &word, sizeof word);
       }
       continue;
     }
