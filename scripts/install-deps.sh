@@ -16,6 +16,15 @@ packages=(
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info
   lintian dpkg-dev
 )
+# The unwinder folio links in is LLVM's, of the version the clang package
+# brings. Its -dev package cannot be installed beside the other libunwind's,
+# which is left alone: folio then builds with the shared unwinder.
+if ! dpkg-query -W -f='${Status}' libunwind-dev 2>/dev/null | grep -q 'install ok installed'; then
+  llvm=$(apt-cache depends clang 2>/dev/null | grep -o -m1 'clang-[0-9]*' || true)
+  if [ -n "$llvm" ]; then
+    packages+=("libunwind-${llvm#clang-}-dev")
+  fi
+fi
 if [ $# -gt 0 ]; then
   packages=("$@")
 fi
