@@ -25,6 +25,7 @@ namespace {
 
 void CheckCaseClashes(const BookFiles& files, Findings& findings) {
   const std::vector<std::string> present = files.Names();
+  if (!HasCaseTwins(present)) return;
   for (const std::string& wanted : BookFileNames()) {
     const std::vector<std::string> one{wanted};
     if (const auto clash = FindCaseClash(one, present)) {

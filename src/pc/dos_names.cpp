@@ -32,11 +32,19 @@ std::optional<std::string> FindDosName(std::string_view wanted,
   return found;
 }
 
-std::optional<std::pair<std::string, std::string>> FindCaseClash(
-    std::span<const std::string> wanted, std::span<const std::string> present) {
-  // A folder almost never holds two names that differ only in case: found
-  // by sorting the folded names, that answers for every wanted name at once
-  // instead of comparing each of a thousand with each name present.
+bool HasCaseTwins(std::span<const std::string> present) {
+  // Two names that fold alike differ where one has a letter in upper case
+  // and the other the same letter in lower case: a folder whose names are
+  // all in one case (nearly every book) has no twins.
+  bool upper = false;
+  bool lower = false;
+  for (const std::string& name : present) {
+    for (const char c : name) {
+      upper = upper || (c >= 'A' && c <= 'Z');
+      lower = lower || (c >= 'a' && c <= 'z');
+    }
+  }
+  if (!upper || !lower) return false;
   std::vector<std::string> folded;
   folded.reserve(present.size());
   for (const std::string& name : present) {
@@ -45,7 +53,14 @@ std::optional<std::pair<std::string, std::string>> FindCaseClash(
     folded.push_back(std::move(fold));
   }
   std::sort(folded.begin(), folded.end());
-  if (std::adjacent_find(folded.begin(), folded.end()) == folded.end()) return std::nullopt;
+  return std::adjacent_find(folded.begin(), folded.end()) != folded.end();
+}
+
+std::optional<std::pair<std::string, std::string>> FindCaseClash(
+    std::span<const std::string> wanted, std::span<const std::string> present) {
+  // Twins are rare: looking for them first answers for every wanted name at
+  // once instead of comparing each of a thousand with each name present.
+  if (!HasCaseTwins(present)) return std::nullopt;
   for (const std::string& name : wanted) {
     const std::string* first = nullptr;
     for (const std::string& candidate : present) {

@@ -19,6 +19,10 @@ bool SameDosName(std::string_view a, std::string_view b);
 std::optional<std::string> FindDosName(std::string_view wanted,
                                        std::span<const std::string> present);
 
+// Whether two names among `present` differ only in case. Answered without
+// folding when no letter of any name is upper case, or none lower case.
+bool HasCaseTwins(std::span<const std::string> present);
+
 // Two names among `present` that differ only in case and are both what one of
 // `wanted` would open, or nothing when every wanted name is unambiguous.
 std::optional<std::pair<std::string, std::string>> FindCaseClash(

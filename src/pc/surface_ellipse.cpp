@@ -107,6 +107,39 @@ class ArcFilter {
 
   bool Whole() const { return whole_; }
 
+  // What Contains answers for every point of the ellipse strictly inside
+  // the quarter of angles (from, from + 90), when that can be told without
+  // working out each point's angle: such a point lies at least
+  // atan(1 / max(rx, ry)) from both of the quarter's axes, as its offsets
+  // are whole pixels no longer than the radii. Most arcs end on an axis,
+  // and then every quarter is wholly in or wholly out.
+  enum class Quarter { kIn, kOut, kEachPoint };
+  Quarter QuarterVerdict(int from) const {
+    if (whole_) return Quarter::kIn;
+    if (rx_ == 0 || ry_ == 0) return Quarter::kEachPoint;
+    // A shade less than the true distance, for the rounding of the angles.
+    const double margin = std::atan(1.0 / std::max(rx_, ry_)) * 180 / std::numbers::pi * (1 - 1e-6);
+    const double low = from + margin;
+    const double high = from + 90 - margin;
+    const auto covers = [&](double start, double end) {
+      return start - slack_ <= low && end + slack_ >= high;
+    };
+    const auto misses = [&](double start, double end) {
+      for (double turn : {-360.0, 0.0, 360.0}) {
+        if (end + slack_ >= low + turn && start - slack_ <= high + turn) return false;
+      }
+      return true;
+    };
+    if (from_ <= to_) {
+      if (covers(from_, to_)) return Quarter::kIn;
+      if (misses(from_, to_)) return Quarter::kOut;
+    } else {
+      if (covers(from_, 360) || covers(0, to_)) return Quarter::kIn;
+      if (misses(from_, 360) && misses(0, to_)) return Quarter::kOut;
+    }
+    return Quarter::kEachPoint;
+  }
+
  private:
   // Whether the angle lies between low and high, give or take the slack,
   // reading it modulo 360.
@@ -141,11 +174,27 @@ void Surface::Ellipse(int16_t x, int16_t y, int16_t start_angle, int16_t end_ang
   if (x + rx < -1 || x - rx > kScreenWidth || y + ry < -1 || y - ry > kScreenHeight) return;
   const ArcFilter arc(start_angle, end_angle, rx, ry);
   const bool thick = Thick();
+  // The four mirrors of a quarter point, with the angles of their quarters
+  // (y grows downwards on the screen).
+  struct Mirror {
+    int sx;
+    int sy;
+    ArcFilter::Quarter verdict;
+  };
+  const Mirror mirrors[] = {{1, 1, arc.QuarterVerdict(270)},
+                            {-1, 1, arc.QuarterVerdict(180)},
+                            {1, -1, arc.QuarterVerdict(0)},
+                            {-1, -1, arc.QuarterVerdict(90)}};
   VisitQuarterEllipse(x, y, rx, ry, [&](const QuarterPoint& point) {
-    for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+    const bool on_an_axis = point.dx == 0 || point.dy == 0;
+    for (const auto& [sx, sy, verdict] : mirrors) {
       const int dx = sx * point.dx;
       const int dy = sy * point.dy;
-      if (!arc.Whole() && !arc.Contains(dx, dy)) continue;
+      if (verdict == ArcFilter::Quarter::kOut && !on_an_axis) continue;
+      if ((verdict == ArcFilter::Quarter::kEachPoint || on_an_axis) && !arc.Whole() &&
+          !arc.Contains(dx, dy)) {
+        continue;
+      }
       Plot(x + dx, y + dy, colour_);
       if (!thick) continue;
       if (point.flat) {

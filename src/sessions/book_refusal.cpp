@@ -26,8 +26,10 @@ std::string ListOfMarkers(const std::vector<std::string>& markers) {
 
 std::optional<BookRefusal> CheckBookNames(const BookFiles& files) {
   const std::vector<std::string> present = files.Names();
-  const std::vector<std::string> wanted = ViewerFileNames();
-  if (const auto clash = FindCaseClash(wanted, present)) {
+  // The thousand names the viewer may open are listed only for a folder
+  // that has names differing only in case.
+  if (!HasCaseTwins(present)) return CheckBookMarkers(files);
+  if (const auto clash = FindCaseClash(ViewerFileNames(), present)) {
     return BookRefusal{Quoted(clash->first) + " and " + Quoted(clash->second) + " in " +
                            files.Where() +
                            " differ only in case, so folio cannot tell which to open: "

@@ -57,5 +57,27 @@ TEST(DosNamesTest, AClashIsTwoNamesAWantedNameCouldOpen) {
   }
 }
 
+// Twins are found whichever letters make them: a folder in one case has
+// none, and upper and lower case in different names are not twins.
+TEST(DosNamesTest, TwinsAreNamesThatFoldAlike) {
+  const struct {
+    const char* what;
+    std::vector<std::string> present;
+    bool twins;
+  } folders[] = {
+      {"all lower case", {"0", "help", "goto", "resume"}, false},
+      {"all upper case", {"0", "HELP", "GOTO"}, false},
+      {"no letters", {"0", "1", "12"}, false},
+      {"both cases, no twins", {"HELP", "goto", "Resume"}, false},
+      {"twins in upper and lower case", {"0", "goto", "GOTO"}, true},
+      {"twins that differ in one letter", {"Help", "HelP"}, true},
+      {"twins among names in one case each", {"HELP", "1", "help", "2"}, true},
+      {"same letters, other lengths", {"help", "HELPS"}, false},
+  };
+  for (const auto& folder : folders) {
+    EXPECT_EQ(HasCaseTwins(folder.present), folder.twins) << folder.what;
+  }
+}
+
 }  // namespace
 }  // namespace folio

@@ -153,6 +153,50 @@ TEST(SurfaceEllipse, ArcEndsOnItsEndAngles) {
   }
 }
 
+// An arc that ends on an axis lights the pixels on that axis and none past
+// it, at any radius: the half-pixel slack at its ends never reaches the next
+// quarter's first pixel.
+TEST(SurfaceEllipse, AnArcEndingOnAnAxisStopsOnIt) {
+  for (const auto& [rx, ry] : {std::pair{1, 1}, {2, 3}, {3, 1}, {60, 40}, {300, 90}, {7, 95}}) {
+    for (int start : {0, 90, 180, 270}) {
+      SCOPED_TRACE(::testing::Message() << rx << "x" << ry << " from " << start);
+      Surface surface;
+      surface.Ellipse(320, 100, static_cast<int16_t>(start), static_cast<int16_t>(start + 90),
+                      static_cast<uint16_t>(rx), static_cast<uint16_t>(ry));
+      const PixelSet lit = LitPixels(surface);
+      // The quarter's signs: right and up for 0 to 90, and so on.
+      const int sx = start == 0 || start == 270 ? 1 : -1;
+      const int sy = start < 180 ? -1 : 1;
+      for (auto [x, y] : lit) {
+        EXPECT_GE((x - 320) * sx, 0) << x << "," << y;
+        EXPECT_GE((y - 100) * sy, 0) << x << "," << y;
+      }
+      EXPECT_TRUE(lit.count({320 + sx * rx, 100}));
+      EXPECT_TRUE(lit.count({320, 100 + sy * ry}));
+    }
+  }
+}
+
+// An arc that ends a degree short of an axis lights nothing of that degree,
+// beyond its half-pixel slack, on an ellipse large enough for pixels a fifth
+// of a degree apart.
+TEST(SurfaceEllipse, AnArcEndingNearAnAxisStopsAtItsEnd) {
+  for (const auto& [start, end] : {std::pair{1, 90}, {90, 179}, {181, 270}, {270, 359}, {359, 1}}) {
+    SCOPED_TRACE(::testing::Message() << start << " to " << end);
+    Surface surface;
+    surface.Ellipse(320, 100, static_cast<int16_t>(start), static_cast<int16_t>(end), 300, 90);
+    const PixelSet lit = LitPixels(surface);
+    EXPECT_FALSE(lit.empty());
+    for (auto [x, y] : lit) {
+      double angle = std::atan2(-(y - 100.0) * 300, (x - 320.0) * 90) * 180 / std::numbers::pi;
+      // Degrees past the start, anticlockwise, and the arc's own length.
+      const double along = std::fmod(angle - start + 720, 360);
+      const double length = std::fmod(end - start + 360, 360);
+      EXPECT_TRUE(along <= length + 0.2 || along >= 359.8) << x << "," << y << " at " << angle;
+    }
+  }
+}
+
 TEST(SurfaceEllipse, LargeArcIsContiguous) {
   Surface surface;
   surface.Ellipse(320, 190, 0, 180, 300, 180);
