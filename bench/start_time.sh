@@ -1,7 +1,7 @@
 #!/bin/sh
-# How long folio takes to start, read the sample book's first page, turn to
-# the next and end, beside `cat` of that page as a process, and how long
-# --version takes; with BEFORE naming another folio binary, that one too, in
+# How long folio takes to start, read the sample book's first page and end
+# (no key: one page), or turn to the next first, beside `cat` of that page
+# as a process, and how long --version takes; with BEFORE naming another folio binary, that one too, in
 # the same run. Run from the top of the tree; BUILD names the build folder
 # (default build).
 #
@@ -35,6 +35,7 @@ trap 'rm -rf "$work"' EXIT INT TERM
 round=1
 while [ "$round" -le "$rounds" ]; do
   hyperfine -N --warmup 5 --runs "$runs" --style none --export-json "$work/$round.json" "$@" \
+    "$build/folio --headless --book book" \
     "$build/folio --headless --book book --keys n" \
     'cat book/0' \
     "$build/folio --version" \
