@@ -16,34 +16,37 @@ packages=(
   mandoc man-db desktop-file-utils appstream librsvg2-bin shared-mime-info
   lintian dpkg-dev
 )
-# The unwinder folio links in is LLVM's, of the version the clang package
-# brings. Its -dev package cannot be installed beside the other libunwind's,
-# which is left alone: folio then builds with the shared unwinder.
-if ! dpkg-query -W -f='${Status}' libunwind-dev 2>/dev/null | grep -q 'install ok installed'; then
-  llvm=$(apt-cache depends clang 2>/dev/null | grep -o -m1 'clang-[0-9]*' || true)
-  if [ -n "$llvm" ]; then
-    packages+=("libunwind-${llvm#clang-}-dev")
-  fi
-fi
 if [ $# -gt 0 ]; then
   packages=("$@")
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    installed "$p" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
   fi
-done
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
+install_missing "${packages[@]}"
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+# The unwinder folio links in is LLVM's, of the clang just installed. Its
+# -dev package cannot be installed beside the other libunwind's, which is
+# left alone; without it (or where it cannot be had) folio builds with the
+# shared unwinder, a little slower to start.
+if [ $# -eq 0 ] && ! installed libunwind-dev && command -v clang >/dev/null; then
+  install_missing "libunwind-$(clang -dumpversion | cut -d. -f1)-dev" ||
+    echo "LLVM's unwinder cannot be installed: folio will load the shared one"
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
