@@ -28,6 +28,7 @@
 #include "hosts/sdl/window_host.h"
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"
+#include "pc/text_output.h"
 #include "sessions/run_pc.h"
 
 namespace {
@@ -232,7 +233,9 @@ int main() {
   });
   std::ostringstream out;
   std::ostringstream err;
-  const int status = folio::RunPc(*host, files, printer, {}, out, err);
+  folio::StreamOutput out_text(out);
+  folio::StreamOutput err_text(err);
+  const int status = folio::RunPc(*host, files, printer, {}, out_text, err_text);
   driver.join();
 
   std::printf("renderer: %s\n", SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr

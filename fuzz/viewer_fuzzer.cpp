@@ -26,6 +26,7 @@
 #include "pc/memory_book_files.h"
 #include "pc/memory_printer.h"
 #include "pc/pascal_val.h"
+#include "pc/text_output.h"
 #include "sessions/run_pc.h"
 
 namespace folio {
@@ -93,7 +94,9 @@ void RunOnce(const BookMap& sample_book, MemoryBookFiles& files, const uint8_t* 
   setup.key_script = KeysOf(data, size);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunPc(host, files, printer, setup, out, err);
+  StreamOutput out_text(out);
+  StreamOutput err_text(err);
+  const int status = RunPc(host, files, printer, setup, out_text, err_text);
 
   if (!out.str().empty()) Fail("standard output holds \"" + out.str() + "\"");
   const bool script_ended = err.str() == kScriptEnded;

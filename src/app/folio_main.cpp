@@ -1,8 +1,9 @@
 #include "app/folio_main.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "hosts/shared_module_loader.h"
 #include "hosts/window_module.h"
 #include "pc/headless_host.h"
+#include "pc/standard_stream.h"
 #include "sessions/book_refusal.h"
 #include "sessions/book_watch.h"
 #include "sessions/desktop_printer.h"
@@ -38,8 +40,8 @@ namespace folio {
 
 namespace {
 
-int Fail(const std::string& message, int status) {
-  std::cerr << "folio: " << message << '\n';
+int Fail(TextOutput& err, const std::string& message, int status) {
+  err.Write("folio: " + message + "\n");
   return status;
 }
 
@@ -83,27 +85,32 @@ std::unique_ptr<Host> OpenWindow(const std::string& title, const WindowLook& loo
 }  // namespace
 
 int FolioMain(int argc, char** argv) {
+  // Made as streams only where a stream is asked for: a headless run
+  // writes its line or two without them.
+  StandardStream out(STDOUT_FILENO);
+  StandardStream err(STDERR_FILENO, &out);
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (parsed.options.help) {
-      std::cout << UsageText() << std::flush;
+      out.Write(UsageText());
       return 0;
     }
     if (parsed.options.version) {
-      std::cout << VersionText() << std::flush;
+      out.Write(VersionText());
       return 0;
     }
     if (!parsed.error.empty())
-      return Fail(parsed.error + " (folio --help lists the options)", kStatusUsage);
+      return Fail(err, parsed.error + " (folio --help lists the options)", kStatusUsage);
     if (parsed.options.command != Subcommand::kView) {
       const CommandRunner run = FindRunner(parsed.options.command);
       if (run == nullptr) {
-        return Fail("folio " + std::string(SubcommandWord(parsed.options.command)) +
+        return Fail(err,
+                    "folio " + std::string(SubcommandWord(parsed.options.command)) +
                         " is not part of this build",
                     kStatusUsage);
       }
-      return run(parsed.options, std::filesystem::current_path(), std::cout, std::cerr);
+      return run(parsed.options, std::filesystem::current_path(), out.Stream(), err.Stream());
     }
 
     std::string error;
@@ -111,7 +118,7 @@ int FolioMain(int argc, char** argv) {
     // With a window, a book that cannot be read is shown on its start screen.
     const std::optional<RunSetup> setup = RunSetupFromOptions(
         parsed.options, std::filesystem::current_path(), error, /*keep_book_problem=*/window);
-    if (!setup) return Fail(error, kStatusUsage);
+    if (!setup) return Fail(err, error, kStatusUsage);
     // Modules are looked for where the build or the install put them, from
     // wherever the binary is; each is opened only when its part is needed.
     SharedModuleLoader modules(FolioModuleFolders(), FolioModulePackages());
@@ -140,7 +147,7 @@ int FolioMain(int argc, char** argv) {
     }
     const std::string refusal = book.files ? "" : book.error;
     if (!book.files) {
-      if (!window) return Fail(book.error, book.status);
+      if (!window) return Fail(err, book.error, book.status);
       book.title = "folio";
       // A window started where there is no book, as from a desktop's menu,
       // has nothing to explain: its start screen says how to open one.
@@ -160,31 +167,32 @@ int FolioMain(int argc, char** argv) {
             return MakeRunPrinter(file, file.string(), modules, error);
           });
       if (!per_book->ForBook(book.files ? book.name : "folio"))
-        return Fail(error, kStatusUnavailable);
+        return Fail(err, error, kStatusUnavailable);
     } else {
       printer = MakeRunPrinter(setup->printer_path, setup->printer_name, modules, error);
-      if (!printer) return Fail(error, kStatusUnavailable);
+      if (!printer) return Fail(err, error, kStatusUnavailable);
     }
     if (!window) {
       HeadlessHost host;
-      return RunPc(host, *book.files, *printer, setup->pc, std::cout, std::cerr);
+      return RunPc(host, *book.files, *printer, setup->pc, out, err);
     }
     std::unique_ptr<Host> host =
         OpenWindow(book.title, parsed.options.look,
-                   WindowSpeechSetup(parsed.options.speak, modules, std::cerr), modules, error);
+                   WindowSpeechSetup(parsed.options.speak, modules, err.Stream()), modules, error);
     if (!host) {
       // With no window for the start screen, the line says why there is no
       // book.
-      if (!refusal.empty()) return Fail(refusal, book.status == 0 ? kStatusNoInput : book.status);
-      return Fail(error + "; --headless needs none", kStatusUnavailable);
+      if (!refusal.empty())
+        return Fail(err, refusal, book.status == 0 ? kStatusNoInput : book.status);
+      return Fail(err, error + "; --headless needs none", kStatusUnavailable);
     }
     // The same words as without a window, for whoever reads standard error.
-    if (!book.error.empty()) std::cerr << "folio: " << book.error << '\n' << std::flush;
+    if (!book.error.empty()) err.Write("folio: " + book.error + "\n");
     std::optional<BookWatch> watch;
     if (parsed.options.watch) {
       // The page on screen's first mistake, as folio check finds it, in the
       // title: a blank page is not left to explain itself.
-      watch.emplace(*host, std::cerr, FirstErrorHints());
+      watch.emplace(*host, err.Stream(), FirstErrorHints());
       if (book.files) watch->Follow(book);
     }
     const std::filesystem::path state_folder = StateFolder();
@@ -202,9 +210,9 @@ int FolioMain(int argc, char** argv) {
                            });
     BookChoice chosen{setup->book_dir, std::nullopt, false};
     return RunWindowSession(*host, std::move(book), std::move(chosen), noticed, setup->pc, places,
-                            modules, std::cout, std::cerr);
+                            modules, out.Stream(), err.Stream());
   } catch (const std::exception& failure) {
-    return Fail(std::string("internal error: ") + failure.what(), kStatusSoftware);
+    return Fail(err, std::string("internal error: ") + failure.what(), kStatusSoftware);
   }
 }
 

@@ -11,6 +11,7 @@ Pc::Pc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup)
       video(display, events),
       printer(printer),
       files(files),
-      watch(setup.watch) {}
+      watch(setup.watch),
+      console(setup.console) {}
 
 }  // namespace folio

@@ -14,6 +14,7 @@
 #include "pc/printer.h"
 #include "pc/shots.h"
 #include "pc/speaker.h"
+#include "pc/text_output.h"
 #include "pc/video.h"
 #include "pc/watch_report.h"
 
@@ -29,6 +30,9 @@ struct PcSetup {
   // --watch: a file on screen that fails to load is told here and the run
   // goes on; null in every other run, where it ends the run.
   WatchReport* watch = nullptr;
+  // The DOS console's standard output, for what the program wrote there
+  // before its screen was set up; null: nowhere.
+  TextOutput* console = nullptr;
 };
 
 // The PC the viewer runs on. The viewer reaches the machine only through
@@ -48,6 +52,7 @@ class Pc {
   Printer& printer;
   BookFiles& files;
   WatchReport* const watch;
+  TextOutput* const console;
 };
 
 }  // namespace folio

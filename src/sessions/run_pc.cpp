@@ -15,30 +15,31 @@ namespace {
 
 // The report exactly as the DOS console had it, then its cause in words on
 // standard error, since the report alone never named the file.
-int ReportRunTimeError(const RunTimeError& error, Host& host, std::ostream& out,
-                       std::ostream& err) {
+int ReportRunTimeError(const RunTimeError& error, Host& host, TextOutput& out, TextOutput& err) {
   const std::string report = error.Report();
-  out << report << std::flush;
-  if (!error.Cause().empty()) err << "folio: " << error.Cause() << '\n' << std::flush;
+  out.Write(report);
+  if (!error.Cause().empty()) err.Write("folio: " + error.Cause() + "\n");
   host.ShowFatalReport(report, error.Cause());
   return error.Status();
 }
 
 }  // namespace
 
-int RunPc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup, std::ostream& out,
-          std::ostream& err) {
+int RunPc(Host& host, BookFiles& files, Printer& printer, const PcSetup& setup, TextOutput& out,
+          TextOutput& err) {
   try {
     PlaceTellingFiles told(files, host);
-    Pc pc(host, told, printer, setup);
+    PcSetup with_console = setup;
+    with_console.console = &out;
+    Pc pc(host, told, printer, with_console);
     RunViewer(pc);
   } catch (const RunTimeError& error) {
     return ReportRunTimeError(error, host, out, err);
   } catch (const KeyScriptEnded& ending) {
-    err << "folio: key script ended\n";
+    err.Write("folio: key script ended\n");
     return ending.Status();
   } catch (const OutputFailure& failure) {
-    err << "folio: " << failure.Message() << '\n';
+    err.Write("folio: " + failure.Message() + "\n");
     return failure.Status();
   } catch (const ProgramExit& ending) {
     // Quit, Ctrl+Break and a closed window: everything is already written.

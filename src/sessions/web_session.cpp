@@ -5,6 +5,7 @@
 
 #include "pc/book_dropped.h"
 #include "pc/runtime_error.h"
+#include "pc/text_output.h"
 #include "sessions/checked_book.h"
 #include "sessions/run_pc.h"
 #include "sessions/start_screen.h"
@@ -29,7 +30,9 @@ int RunWebSession(Host& host, std::filesystem::path book, Printer& printer,
     }
     host.NameBook(opened.title);
     try {
-      return RunPc(host, *opened.files, printer, PcSetup{}, out, err);
+      StreamOutput out_text(out);
+      StreamOutput err_text(err);
+      return RunPc(host, *opened.files, printer, PcSetup{}, out_text, err_text);
     } catch (const BookDropped& drop) {
       // The viewer kept this book's page on leaving it.
       book = drop.Path();

@@ -6,6 +6,7 @@
 #include "pc/book_dropped.h"
 #include "pc/one_line.h"
 #include "pc/runtime_error.h"
+#include "pc/text_output.h"
 #include "sessions/checked_book.h"
 #include "sessions/installed_book.h"
 #include "sessions/reading_shelf.h"
@@ -64,7 +65,9 @@ int RunWindowSession(Host& host, OpenedBook first, BookChoice chosen, Printer& p
     } else {
       if (chosen.resume) setup.key_script.push_front(Key::Char(kResumeKey));
       try {
-        const int status = RunPc(host, *opened.files, printer, setup, out, err);
+        StreamOutput out_text(out);
+        StreamOutput err_text(err);
+        const int status = RunPc(host, *opened.files, printer, setup, out_text, err_text);
         if (places.shelf != nullptr) ShelveBook(*places.shelf, chosen, *opened.files);
         return status;
       } catch (const BookDropped& drop) {

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include <iostream>
+#include <string>
 #include <string_view>
 
 #include "pc/book_dropped.h"
@@ -18,7 +18,7 @@ constexpr std::string_view kDriverProblem = "problem w/driver";
 // which is the program's standard output.
 void ReportDriverProblem(Pc& pc) {
   pc.display.text.WriteLine(kDriverProblem);
-  std::cout << kDriverProblem << "\r\n" << std::flush;
+  if (pc.console != nullptr) pc.console->Write(std::string(kDriverProblem) + "\r\n");
 }
 
 }  // namespace

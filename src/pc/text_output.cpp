@@ -1,0 +1,7 @@
+#include "pc/text_output.h"
+
+namespace folio {
+
+void StreamOutput::Write(std::string_view text) { stream_ << text << std::flush; }
+
+}  // namespace folio
