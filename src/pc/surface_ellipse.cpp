@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "pc/arc_angle.h"
 #include "pc/surface.h"
 
 namespace folio {
@@ -23,6 +24,16 @@ struct QuarterPoint {
   int dy;
   bool flat;
 };
+
+// std::lround for the ellipse's offsets, which are far below 2^52: the part
+// after the point is exact, and halves go away from zero.
+int RoundHalfAway(double value) {
+  const auto whole = static_cast<long long>(value);
+  const double part = value - static_cast<double>(whole);
+  if (part >= 0.5) return static_cast<int>(whole + 1);
+  if (part <= -0.5) return static_cast<int>(whole - 1);
+  return static_cast<int>(whole);
+}
 
 // Calls visit(i) once for each offset i in [0, last] that puts c + i or
 // c - i on the screen's span [0, limit), give or take a pixel for thick
@@ -68,12 +79,12 @@ void VisitQuarterEllipse(int cx, int cy, int rx, int ry, Visit visit) {
   ForVisibleOffsets(cx, flat_end, kScreenWidth, [&](int dx) {
     const double t = dx / a;
     const double dy = b * std::sqrt(std::max(0.0, 1 - t * t));
-    visit(QuarterPoint{dx, static_cast<int>(std::lround(dy)), true});
+    visit(QuarterPoint{dx, RoundHalfAway(dy), true});
   });
   ForVisibleOffsets(cy, steep_end, kScreenHeight, [&](int dy) {
     const double t = dy / b;
     const double dx = a * std::sqrt(std::max(0.0, 1 - t * t));
-    visit(QuarterPoint{static_cast<int>(std::lround(dx)), dy, false});
+    visit(QuarterPoint{RoundHalfAway(dx), dy, false});
   });
 }
 
@@ -97,8 +108,8 @@ class ArcFilter {
     // The angle of the ellipse's parameter, so that the ends fall where
     // (rx cos a, -ry sin a) puts them.
     double angle = (rx_ == 0 || ry_ == 0)
-                       ? std::atan2(-dy, dx)
-                       : std::atan2(-static_cast<double>(dy) * rx_, static_cast<double>(dx) * ry_);
+                       ? angle_(-dy, dx)
+                       : angle_(-static_cast<double>(dy) * rx_, static_cast<double>(dx) * ry_);
     angle *= 180 / std::numbers::pi;
     if (angle < 0) angle += 360;
     if (from_ <= to_) return Near(angle, from_, to_);
@@ -110,15 +121,16 @@ class ArcFilter {
   // What Contains answers for every point of the ellipse strictly inside
   // the quarter of angles (from, from + 90), when that can be told without
   // working out each point's angle: such a point lies at least
-  // atan(1 / max(rx, ry)) from both of the quarter's axes, as its offsets
-  // are whole pixels no longer than the radii. Most arcs end on an axis,
-  // and then every quarter is wholly in or wholly out.
+  // atan(u) > u - u³/3 (u = 1 / max(rx, ry)) from both of the quarter's
+  // axes, as its offsets are whole pixels no longer than the radii. Most
+  // arcs end on an axis, and then every quarter is wholly in or wholly out.
   enum class Quarter { kIn, kOut, kEachPoint };
   Quarter QuarterVerdict(int from) const {
     if (whole_) return Quarter::kIn;
     if (rx_ == 0 || ry_ == 0) return Quarter::kEachPoint;
     // A shade less than the true distance, for the rounding of the angles.
-    const double margin = std::atan(1.0 / std::max(rx_, ry_)) * 180 / std::numbers::pi * (1 - 1e-6);
+    const double u = 1.0 / std::max(rx_, ry_);
+    const double margin = (u - u * u * u / 3) * 180 / std::numbers::pi * (1 - 1e-6);
     const double low = from + margin;
     const double high = from + 90 - margin;
     const auto covers = [&](double start, double end) {
@@ -150,6 +162,7 @@ class ArcFilter {
     return false;
   }
 
+  mutable ArcAngle angle_;
   int rx_;
   int ry_;
   int from_;
