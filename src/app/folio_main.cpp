@@ -45,6 +45,15 @@ int Fail(TextOutput& err, const std::string& message, int status) {
   return status;
 }
 
+// Words of a command that never reached standard output (a full disk, a
+// closed descriptor) make the command fail, whatever it found.
+int Finished(StandardStream& out, TextOutput& err, int status) {
+  if (const std::optional<std::string> why = out.Finish()) {
+    return Fail(err, "cannot write standard output: " + *why, kStatusIoError);
+  }
+  return status;
+}
+
 // The author's tools, each run by a command word; the viewer runs when
 // there is none.
 using CommandRunner = int (*)(const CommandLine&, const std::filesystem::path&, std::ostream&,
@@ -94,11 +103,11 @@ int FolioMain(int argc, char** argv) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (parsed.options.help) {
       out.Write(UsageText());
-      return 0;
+      return Finished(out, err, 0);
     }
     if (parsed.options.version) {
       out.Write(VersionText());
-      return 0;
+      return Finished(out, err, 0);
     }
     if (!parsed.error.empty())
       return Fail(err, parsed.error + " (folio --help lists the options)", kStatusUsage);
@@ -110,7 +119,9 @@ int FolioMain(int argc, char** argv) {
                         " is not part of this build",
                     kStatusUsage);
       }
-      return run(parsed.options, std::filesystem::current_path(), out.Stream(), err.Stream());
+      return Finished(
+          out, err,
+          run(parsed.options, std::filesystem::current_path(), out.Stream(), err.Stream()));
     }
 
     std::string error;

@@ -4,18 +4,21 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <streambuf>
 
 namespace folio {
 
 namespace {
 
-// Writes all of `text` unless the descriptor refuses it; false then.
-bool WriteAll(int fd, std::string_view text) {
+// Writes all of `text` unless the descriptor refuses it; false then, with
+// the first refusal's errno kept in `error`.
+bool WriteAll(int fd, std::string_view text, int& error) {
   while (!text.empty()) {
     const ssize_t written = ::write(fd, text.data(), text.size());
     if (written < 0) {
       if (errno == EINTR) continue;
+      if (error == 0) error = errno;
       return false;
     }
     text.remove_prefix(static_cast<std::size_t>(written));
@@ -28,7 +31,8 @@ bool WriteAll(int fd, std::string_view text) {
 // A put area in front of the descriptor.
 class StandardStream::Buffer final : public std::streambuf {
  public:
-  Buffer(int fd, StandardStream* flushed_first) : fd_(fd), flushed_first_(flushed_first) {
+  Buffer(int fd, StandardStream* flushed_first, int& error)
+      : fd_(fd), flushed_first_(flushed_first), error_(error) {
     setp(bytes_.data(), bytes_.data() + bytes_.size());
   }
 
@@ -48,11 +52,12 @@ class StandardStream::Buffer final : public std::streambuf {
     if (flushed_first_ != nullptr) flushed_first_->Flush();
     const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(bytes_.data(), bytes_.data() + bytes_.size());
-    return WriteAll(fd_, pending) ? 0 : -1;
+    return WriteAll(fd_, pending, error_) ? 0 : -1;
   }
 
   int fd_;
   StandardStream* flushed_first_;
+  int& error_;
   std::array<char, 4096> bytes_;
 };
 
@@ -67,12 +72,12 @@ void StandardStream::Write(std::string_view text) {
     return;
   }
   if (flushed_first_ != nullptr) flushed_first_->Flush();
-  WriteAll(fd_, text);
+  WriteAll(fd_, text, write_error_);
 }
 
 std::ostream& StandardStream::Stream() {
   if (!stream_) {
-    buffer_ = std::make_unique<Buffer>(fd_, flushed_first_);
+    buffer_ = std::make_unique<Buffer>(fd_, flushed_first_, write_error_);
     stream_ = std::make_unique<std::ostream>(buffer_.get());
     // An error stream writes at once, and so does a terminal's output (a
     // line at a time would do, but the words are few).
@@ -83,6 +88,12 @@ std::ostream& StandardStream::Stream() {
 
 void StandardStream::Flush() {
   if (stream_) stream_->flush();
+}
+
+std::optional<std::string> StandardStream::Finish() {
+  Flush();
+  if (write_error_ == 0) return std::nullopt;
+  return std::strerror(write_error_);
 }
 
 }  // namespace folio

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "pc/text_output.h"
@@ -28,12 +30,16 @@ class StandardStream final : public TextOutput {
   std::ostream& Stream();
   // Writes out what the stream holds, if there is a stream.
   void Flush();
+  // Flushes, then says why some of what was written could not be (a full
+  // disk, a closed descriptor), or nothing when all of it went out.
+  std::optional<std::string> Finish();
 
  private:
   class Buffer;
 
   int fd_;
   StandardStream* flushed_first_;
+  int write_error_ = 0;  // errno of the first write that failed
   std::unique_ptr<Buffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
 };
