@@ -116,8 +116,6 @@ class ArcFilter {
     return Near(angle, from_, 360) || Near(angle, 0, to_);
   }
 
-  bool Whole() const { return whole_; }
-
   // What Contains answers for every point of the ellipse strictly inside
   // the quarter of angles (from, from + 90), when that can be told without
   // working out each point's angle: such a point lies at least
@@ -203,11 +201,10 @@ void Surface::Ellipse(int16_t x, int16_t y, int16_t start_angle, int16_t end_ang
     for (const auto& [sx, sy, verdict] : mirrors) {
       const int dx = sx * point.dx;
       const int dy = sy * point.dy;
-      if (verdict == ArcFilter::Quarter::kOut && !on_an_axis) continue;
-      if ((verdict == ArcFilter::Quarter::kEachPoint || on_an_axis) && !arc.Whole() &&
-          !arc.Contains(dx, dy)) {
-        continue;
-      }
+      const bool shown = (on_an_axis || verdict == ArcFilter::Quarter::kEachPoint)
+                             ? arc.Contains(dx, dy)
+                             : verdict == ArcFilter::Quarter::kIn;
+      if (!shown) continue;
       Plot(x + dx, y + dy, colour_);
       if (!thick) continue;
       if (point.flat) {
